@@ -92,6 +92,7 @@ void engine_detail::ForEachComponent(const std::function<bool(Component*)>& fn) 
     Engine& engine = Engine::Get();
     // Copy: fn may create components.
     std::vector<Component*> all = engine.scheduled();
+    all.insert(all.end(), engine.pending().begin(), engine.pending().end());
     for (Component* c : all)
         if (c && c->IsAlive() && c->gameObject() && fn(c)) return;
 }
@@ -281,11 +282,11 @@ void Engine::ResumeRoutines(Pass pass) {
                 ready = pass == Pass::Frame && w.armedFrame < frame;
                 break;
             case WaitKind::Seconds:
-                ready = pass == Pass::Frame && w.armedFrame < frame && Time::timeAsDouble() >= w.resumeAt - 1e-9;
+                ready = pass == Pass::Frame && w.armedFrame < frame && Time::timeAsDouble() >= w.resumeAt - 1e-6;
                 break;
             case WaitKind::Realtime:
                 ready = pass == Pass::Frame && w.armedFrame < frame &&
-                        Time::realtimeSinceStartupAsDouble() >= w.resumeAt - 1e-9;
+                        Time::realtimeSinceStartupAsDouble() >= w.resumeAt - 1e-6;
                 break;
             case WaitKind::Until:
             case WaitKind::While:
@@ -374,7 +375,7 @@ void Engine::RunInvokes() {
     const double now = Time::timeAsDouble();
     for (size_t i = 0; i < invokes_.size() && i < invokes_.size(); ++i) {
         Invocation& inv = invokes_[i];
-        if (inv.cancelled || now < inv.nextAt - 1e-9) continue;
+        if (inv.cancelled || now < inv.nextAt - 1e-6) continue;
         Component* owner = inv.owner;
         std::function<void()> call;
         if (inv.period < 0) {

@@ -74,6 +74,7 @@ public:
     bool HasInvoke(const Component* owner, const std::string* name) const;
 
     const std::vector<Component*>& scheduled() const { return scheduled_; }
+    const std::vector<Component*>& pending() const { return pendingAdd_; }
     size_t coroutineCount() const { return routines_.size() + newRoutines_.size(); }
     int64_t fixedPasses() const { return fixedPasses_; }
     int64_t endOfFramePasses() const { return endOfFramePasses_; }
