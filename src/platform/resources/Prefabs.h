@@ -1,0 +1,38 @@
+#pragma once
+// Templates of object trees, instantiated by path ("Road/Road01", "UIScene/LoadingPage").
+// A template is either built by code (registered by the subsystem that owns the
+// look, e.g. the road mesh builder) or described by a JSON file
+// "<path>.prefab.json" under the resources root:
+//   {"name": "Coin", "active": true, "tag": "Item", "layer": 0,
+//    "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
+//    "components": [{"type": "Spinner", "speed": 90}], "children": [ ... ]}
+// Component types used in JSON templates register a factory by name.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+class Component;
+class GameObject;
+class Transform;
+
+class Prefabs {
+public:
+    // Builds the object tree under `parent` (null: the active scene's root) and
+    // returns its root.
+    using Builder = std::function<GameObject*(Transform* parent)>;
+    using ComponentFactory = std::function<Component*(GameObject* owner, const nlohmann::ordered_json& properties)>;
+
+    static void Register(std::string path, Builder builder);
+    static void Unregister(std::string_view path);
+    static bool Exists(std::string_view path);
+    // Null (and a log line) when no template has this path.
+    static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+
+    static void RegisterComponentType(std::string typeName, ComponentFactory factory);
+    // Builds a tree from a parsed template; throws std::runtime_error naming the
+    // problem when the description is malformed.
+    static GameObject* BuildFromJson(const nlohmann::ordered_json& description, Transform* parent,
+                                     std::string_view source);
+};
