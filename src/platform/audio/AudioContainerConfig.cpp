@@ -37,8 +37,8 @@ float Volume(const json& entry, const std::string& where) {
 }
 }  // namespace
 
-std::optional<AudioContainerConfig> AudioContainerConfig::Parse(std::string_view text, std::string_view source,
-                                                                std::string& error) {
+std::optional<AudioContainerConfig> AudioContainerConfig::Parse(std::string_view text,
+                                                                std::string_view source, std::string& error) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = std::string(source) + ": not a JSON object";
@@ -71,11 +71,13 @@ std::optional<AudioContainerConfig> AudioContainerConfig::Parse(std::string_view
             item.file = Text(e, "file", where, true);
             item.volume = Volume(e, where);
             if (e.contains("loop")) {
-                if (!e["loop"].is_boolean()) throw ParseError{where + ": field \"loop\" must be true or false"};
+                if (!e["loop"].is_boolean())
+                    throw ParseError{where + ": field \"loop\" must be true or false"};
                 item.loop = e["loop"].get<bool>();
             }
             if (!categoryNames.count(item.category))
-                throw ParseError{where + ": field \"category\" names the unknown category \"" + item.category + "\""};
+                throw ParseError{where + ": field \"category\" names the unknown category \"" +
+                                 item.category + "\""};
             if (!ids.insert(item.id).second) throw ParseError{where + ": the id is used by an earlier item"};
             config.items.push_back(std::move(item));
         }

@@ -3,7 +3,8 @@
 #include <filesystem>
 
 void NullAudioBackend::SetClipSeconds(int clip, double seconds) {
-    if (clip >= 0 && clip < static_cast<int>(clips_.size())) clips_[static_cast<size_t>(clip)].seconds = seconds;
+    if (clip >= 0 && clip < static_cast<int>(clips_.size()))
+        clips_[static_cast<size_t>(clip)].seconds = seconds;
 }
 
 int NullAudioBackend::LoadClip(const std::string& file, std::string& error) {
@@ -49,7 +50,9 @@ int NullAudioBackend::PlayClip(int clip, float volume, bool loop) {
     return -1;
 }
 
-bool NullAudioBackend::VoiceActive(int voice) const { return ValidVoice(voice) && voices_[static_cast<size_t>(voice)].clip >= 0; }
+bool NullAudioBackend::VoiceActive(int voice) const {
+    return ValidVoice(voice) && voices_[static_cast<size_t>(voice)].clip >= 0;
+}
 
 void NullAudioBackend::StopVoice(int voice) {
     if (ValidVoice(voice)) voices_[static_cast<size_t>(voice)] = Voice{};
@@ -84,9 +87,13 @@ void NullAudioBackend::PauseStream() {
     if (stream_ >= 0) streamPaused_ = true;
 }
 
-void NullAudioBackend::ResumeStream() { streamPaused_ = false; }
+void NullAudioBackend::ResumeStream() {
+    streamPaused_ = false;
+}
 
-void NullAudioBackend::SetStreamVolume(float volume) { streamVolume_ = volume; }
+void NullAudioBackend::SetStreamVolume(float volume) {
+    streamVolume_ = volume;
+}
 
 void NullAudioBackend::Advance(double seconds) {
     for (auto& v : voices_) {

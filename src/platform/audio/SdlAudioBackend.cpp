@@ -36,8 +36,12 @@ bool TryOpen(const char* driver, int frequency, std::string& why) {
 }
 }  // namespace
 
-void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-void SdlAudioBackend::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+void SdlAudioBackend::MusicDeleter::operator()(_Mix_Music* music) const {
+    Mix_FreeMusic(music);
+}
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const std::string& driver, int frequency, int voices) {
     std::string why;
@@ -56,13 +60,18 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const std::string& driver
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
     const char* name = SDL_GetCurrentAudioDriver();
-    Log::Info(kTag, std::string("opened on driver ") + (name ? name : "?") + " at " + std::to_string(freq) + " Hz");
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(name ? name : "?", voices, freq, channels,
-                                                                SDL_AUDIO_BITSIZE(format) / 8));
+    Log::Info(kTag,
+              std::string("opened on driver ") + (name ? name : "?") + " at " + std::to_string(freq) + " Hz");
+    return std::unique_ptr<SdlAudioBackend>(
+        new SdlAudioBackend(name ? name : "?", voices, freq, channels, SDL_AUDIO_BITSIZE(format) / 8));
 }
 
-SdlAudioBackend::SdlAudioBackend(std::string driver, int voices, int frequency, int channels, int bytesPerSample)
-    : driver_(std::move(driver)), voices_(voices), frequency_(frequency), channels_(channels),
+SdlAudioBackend::SdlAudioBackend(std::string driver, int voices, int frequency, int channels,
+                                 int bytesPerSample)
+    : driver_(std::move(driver)),
+      voices_(voices),
+      frequency_(frequency),
+      channels_(channels),
       bytesPerSample_(bytesPerSample) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -120,7 +129,9 @@ int SdlAudioBackend::PlayClip(int clip, float volume, bool loop) {
     return Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
 }
 
-bool SdlAudioBackend::VoiceActive(int voice) const { return voice >= 0 && voice < voices_ && Mix_Playing(voice); }
+bool SdlAudioBackend::VoiceActive(int voice) const {
+    return voice >= 0 && voice < voices_ && Mix_Playing(voice);
+}
 
 void SdlAudioBackend::StopVoice(int voice) {
     if (voice >= 0 && voice < voices_) Mix_HaltChannel(voice);
@@ -144,8 +155,18 @@ bool SdlAudioBackend::PlayStream(int stream, float volume, bool loop) {
     return Mix_PlayMusic(streams_[static_cast<size_t>(stream)].get(), loop ? -1 : 1) == 0;
 }
 
-void SdlAudioBackend::StopStream() { Mix_HaltMusic(); }
-void SdlAudioBackend::PauseStream() { Mix_PauseMusic(); }
-void SdlAudioBackend::ResumeStream() { Mix_ResumeMusic(); }
-void SdlAudioBackend::SetStreamVolume(float volume) { Mix_VolumeMusic(MixVolume(volume)); }
-bool SdlAudioBackend::StreamActive() const { return Mix_PlayingMusic() != 0; }
+void SdlAudioBackend::StopStream() {
+    Mix_HaltMusic();
+}
+void SdlAudioBackend::PauseStream() {
+    Mix_PauseMusic();
+}
+void SdlAudioBackend::ResumeStream() {
+    Mix_ResumeMusic();
+}
+void SdlAudioBackend::SetStreamVolume(float volume) {
+    Mix_VolumeMusic(MixVolume(volume));
+}
+bool SdlAudioBackend::StreamActive() const {
+    return Mix_PlayingMusic() != 0;
+}

@@ -1,0 +1,193 @@
+#include "audio/AudioManger.h"
+
+#include "audio/InterimAudioProfile.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace {
+constexpr const char* kTag = "AudioManger";
+constexpr const char* kMusic = "Music";
+constexpr const char* kSound = "Sound";
+
+AudioProfile* g_profile = nullptr;
+
+AudioProfile& DefaultProfile() {
+    static InterimAudioProfile profile;
+    return profile;
+}
+}  // namespace
+
+AudioManger* AudioManger::Instance() {
+    if (AudioManger* existing = instance.get()) return existing;
+    if (!AudioSystem::IsOpen()) AudioSystem::Open();
+    if (AudioSystem::ItemIds().empty()) AudioSystem::LoadContainer("Audio/AudioContainer");
+    GameObject* container = GameObject::Create("AudioContainer");
+    container->SetActive(true);
+    GameObject::DontDestroyOnLoad(container);
+    audioPool = container;
+    AudioManger* created = container->AddComponent<AudioManger>();
+    instance = created;
+    return created;
+}
+
+GameObject* AudioManger::AudioPool() {
+    return audioPool.get();
+}
+
+void AudioManger::SetProfile(AudioProfile* profile) {
+    g_profile = profile;
+}
+
+AudioProfile& AudioManger::Profile() {
+    return g_profile ? *g_profile : DefaultProfile();
+}
+
+std::string AudioManger::GenderedItem(SoundName sound, int modelId) {
+    return EnumName(sound) + (modelId / 100 == 5 ? "Female" : "Male");
+}
+
+std::string AudioManger::NextChainItem(const char* prefix, int& index, float& lastTime, int highestIndex) {
+    const float now = Time::time();
+    std::string item;
+    if (lastTime == 0) {
+        item = prefix + std::to_string(index);
+        lastTime = now;
+        ++index;
+    } else if (now - lastTime < repeatSoundTimeGap) {
+        if (now == lastTime) return {};  // a second pick-up in the same frame adds nothing
+        item = prefix + std::to_string(index);
+        if (index < highestIndex) ++index;
+        lastTime = now;
+    } else {
+        // After a pause the chain restarts from 0 but stays idle, so the next
+        // pick-up continues with 1 however late it comes.
+        index = 0;
+        lastTime = 0;
+        item = prefix + std::string("0");
+        index = 1;
+    }
+    return item;
+}
+
+void AudioManger::PlaySound(SoundName sound) {
+    std::string item;
+    switch (sound) {
+        case SoundName::Get:
+            item = NextChainItem("Get", coinSoundNum, currentTime, coinSoundQuantity);
+            break;
+        case SoundName::GetPower:
+            item = NextChainItem("GetPower", powerSoundNum, currentPowerTime, powerSoundQuantity - 1);
+            break;
+        case SoundName::Fly:
+        case SoundName::SecondJump:
+        case SoundName::Exert:
+            item = GenderedItem(sound, Profile().GetSelectedModel());
+            break;
+        default:
+            item = EnumName(sound);
+            break;
+    }
+    if (!item.empty()) PlaySound(item, 1.0f);
+}
+
+void AudioManger::StopSound(SoundName sound) {
+    StopSound(EnumName(sound));
+}
+
+void AudioManger::PlaySoundByName(std::string_view name) {
+    auto sound = EnumParse<SoundName>(name, false);
+    if (!sound) {
+        Log::Error(kTag, "\"" + std::string(name) + "\" is not a SoundName name");
+        return;
+    }
+    PlaySound(*sound);
+}
+
+void AudioManger::StopSoundByName(std::string_view name) {
+    auto sound = EnumParse<SoundName>(name, false);
+    if (!sound) {
+        Log::Error(kTag, "\"" + std::string(name) + "\" is not a SoundName name");
+        return;
+    }
+    StopSound(*sound);
+}
+
+void AudioManger::PlaySound(std::string_view audioId, float volume) {
+    if (!Profile().GetSoundState()) return;
+    if (AudioSystem::PlayingCount(audioId) >= MaxSoundNum) return;
+    AudioSystem::Play(audioId, volume);
+}
+
+void AudioManger::StopSound(std::string_view audioId) {
+    if (!Profile().GetSoundState()) return;
+    AudioSystem::Stop(audioId);
+}
+
+int AudioManger::GetPlayingAudioNumber(std::string_view audioId) const {
+    return AudioSystem::PlayingCount(audioId);
+}
+
+void AudioManger::PlayMusic(MusicName music) {
+    PlayMusic(EnumName(music));
+}
+
+void AudioManger::PlayMusic(std::string_view audioId) {
+    if (!Profile().GetMusicState()) return;
+    AudioSystem::PlayMusic(audioId, 1.0f);
+}
+
+void AudioManger::StopMusic() {
+    AudioSystem::StopMusic();
+}
+void AudioManger::PauseMusic() {
+    AudioSystem::PauseMusic();
+}
+void AudioManger::UnPauseMusic() {
+    AudioSystem::ResumeMusic();
+}
+void AudioManger::PauseSound() {
+    AudioSystem::PauseCategory(kSound);
+}
+void AudioManger::UnPauseSound() {
+    AudioSystem::ResumeCategory(kSound);
+}
+void AudioManger::StopAll() {
+    AudioSystem::StopAll();
+}
+void AudioManger::PauseAll() {
+    AudioSystem::PauseAll();
+}
+void AudioManger::UnPauseAll() {
+    AudioSystem::ResumeAll();
+}
+
+float AudioManger::MusicVolume() const {
+    return AudioSystem::CategoryVolume(kMusic);
+}
+
+void AudioManger::SetMusicVolume(float volume) {
+    AudioSystem::SetCategoryVolume(kMusic, volume);
+    Profile().SetMusicVolume(volume);
+}
+
+float AudioManger::SoundVolume() const {
+    return AudioSystem::CategoryVolume(kSound);
+}
+
+void AudioManger::SetSoundVolume(float volume) {
+    AudioSystem::SetCategoryVolume(kSound, volume);
+    Profile().SetSoundVolume(volume);
+}
+
+void AudioManger::PlayDriftSound(SoundName sound) {
+    if (isPlayDriftSound) return;
+    isPlayDriftSound = true;
+    PlaySound(sound);
+}
+
+void AudioManger::StopDriftSound(SoundName sound) {
+    isPlayDriftSound = false;
+    StopSound(sound);
+}
