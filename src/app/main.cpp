@@ -1,1 +1,22 @@
-int main() { return 0; }
+// mechakart: the game's entry point.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "mechakart: %s\n\n%s", parsed.error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::printf("%s", UsageText().c_str());
+        return 0;
+    }
+    GameApp app(parsed.options);
+    return app.Run();
+}

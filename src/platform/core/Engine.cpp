@@ -40,6 +40,20 @@ void Engine::RemoveSystem(EngineSystem* system) {
     std::erase_if(systems_, [&](const SystemEntry& e) { return e.system == system; });
 }
 
+void Engine::BroadcastApplicationPause(bool paused) {
+    engine_detail::ForEachComponent([paused](Component* c) {
+        if (c->isActiveAndEnabled()) Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+        return false;
+    });
+}
+
+void Engine::BroadcastApplicationFocus(bool focused) {
+    engine_detail::ForEachComponent([focused](Component* c) {
+        if (c->isActiveAndEnabled()) Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+        return false;
+    });
+}
+
 // ---- registry -------------------------------------------------------------
 
 void Engine::Register(Component* component) {

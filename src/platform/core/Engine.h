@@ -45,6 +45,11 @@ public:
     // Destroys every object of every scene (persistent ones too) and resets time.
     void Reset();
 
+    // The app went to the background (true) or came back; and focus changes.
+    // Delivered to every active, enabled component.
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationFocus(bool focused);
+
     // Systems run in ascending priority within each phase.
     void AddSystem(EngineSystem* system, int priority = 0);
     void RemoveSystem(EngineSystem* system);

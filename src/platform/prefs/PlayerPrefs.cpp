@@ -30,7 +30,13 @@ Store& TheStore() {
                 for (auto& [key, value] : json.items())
                     if (value.is_string()) store.values[key] = value.get<std::string>();
             } else {
-                Log::Warning("PlayerPrefs", "ignoring unreadable preference file " + PlayerPrefs::FilePath());
+                // Keep the damaged file for inspection; the next save must not bury it.
+                in.close();
+                std::string aside = PlayerPrefs::FilePath() + ".unreadable";
+                std::error_code ec;
+                std::filesystem::rename(PlayerPrefs::FilePath(), aside, ec);
+                Log::Warning("PlayerPrefs", "ignoring unreadable preference file " + PlayerPrefs::FilePath() +
+                                                (ec ? "" : " (kept as " + aside + ")"));
             }
         }
     }

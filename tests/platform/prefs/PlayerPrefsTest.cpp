@@ -52,6 +52,7 @@ TEST_F(PlayerPrefsTest, UnsavedChangesAreNotWrittenAndAGarbledFileIsIgnored) {
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetString("DataPath", "d"), "d");
     EXPECT_TRUE(LogContains("unreadable preference file"));
+    EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::FilePath() + ".unreadable"));
     EXPECT_EQ(PlayerPrefs::GetInt("missing", -3), -3);
 }
 }  // namespace

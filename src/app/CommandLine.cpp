@@ -1,0 +1,125 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+struct Option {
+    bool takesValue;
+    const char* valueName;
+    const char* help;
+    std::function<std::string(AppOptions&, const std::string&)> apply;  // returns an error
+};
+
+const std::map<std::string, Option>& Options() {
+    static const std::map<std::string, Option> options = {
+        {"--headless", {false, "", "no window and no sound; the loop runs as fast as it can",
+                        [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--frames", {true, "N", "stop after N frames",
+                      [](AppOptions& o, const std::string& v) {
+                          return ParseNumber(v, o.frames) && o.frames >= 0 ? "" : "--frames needs a count, not '" + v + "'";
+                      }}},
+        {"--frame-time", {true, "SECONDS", "frame length of headless runs (default 1/60)",
+                          [](AppOptions& o, const std::string& v) {
+                              return ParseFloat(v, o.frameTime) && o.frameTime > 0 && o.frameTime <= 1
+                                         ? ""
+                                         : "--frame-time needs seconds in (0, 1], not '" + v + "'";
+                          }}},
+        {"--seed", {true, "S", "seed of the random numbers (same seed, same race)",
+                    [](AppOptions& o, const std::string& v) {
+                        uint64_t s = 0;
+                        if (!ParseNumber(v, s)) return "--seed needs a whole number, not '" + v + "'";
+                        o.seed = s;
+                        return std::string();
+                    }}},
+        {"--data-dir", {true, "DIR", "folder for the profile and settings",
+                        [](AppOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
+        {"--resources", {true, "DIR", "folder of the game's resources",
+                         [](AppOptions& o, const std::string& v) { o.resourcesDir = v; return std::string(); }}},
+        {"--window", {true, "WxH", "window size in pixels (default 1280x720)",
+                      [](AppOptions& o, const std::string& v) {
+                          auto x = v.find('x');
+                          int w = 0, h = 0;
+                          if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                              !ParseNumber(v.substr(x + 1), h) || w < 160 || h < 120 || w > 16384 || h > 16384)
+                              return "--window needs WIDTHxHEIGHT such as 1280x720, not '" + v + "'";
+                          o.windowWidth = w;
+                          o.windowHeight = h;
+                          return std::string();
+                      }}},
+        {"--fullscreen", {false, "", "fill the screen",
+                          [](AppOptions& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
+        {"--screenshot", {true, "FILE", "write the last frame to a PNG file",
+                          [](AppOptions& o, const std::string& v) { o.screenshot = v; return std::string(); }}},
+        {"--help", {false, "", "show this help",
+                    [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }}},
+    };
+    return options;
+}
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    const auto& options = Options();
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (name == "-h") name = "--help";
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        auto it = options.find(name);
+        if (it == options.end()) {
+            result.error = "unknown option '" + args[i] + "'";
+            return result;
+        }
+        if (it->second.takesValue && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value (" + it->second.valueName + ")";
+                return result;
+            }
+            value = args[++i];
+        } else if (!it->second.takesValue && inlineValue) {
+            result.error = name + " takes no value";
+            return result;
+        }
+        if (std::string e = it->second.apply(result.options, value); !e.empty()) {
+            result.error = e;
+            return result;
+        }
+    }
+    if (result.options.headless && !result.options.screenshot.empty()) {
+        result.error = "--screenshot needs a window; for a screenshot without a display use SDL_VIDEODRIVER=offscreen";
+    }
+    return result;
+}
+
+std::string UsageText() {
+    std::string text = "Usage: mechakart [options]\n\nOptions:\n";
+    for (const auto& [name, option] : Options()) {
+        std::string left = "  " + name + (option.takesValue ? std::string(" ") + option.valueName : "");
+        if (left.size() < 26) left.resize(26, ' ');
+        text += left + " " + option.help + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The game's command line. Parse() never exits: it reports what to do.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    bool help = false;
+    int frames = -1;             // stop after this many frames; -1: run until quit
+    float frameTime = 1.0f / 60;  // fixed frame length of headless runs, seconds
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string resourcesDir;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string screenshot;       // written after the last frame
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // non-empty: print it with the usage, exit status 2
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();

@@ -1,0 +1,166 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/render/GlWindow.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+std::string FindResources(const std::string& requested) {
+    if (!requested.empty()) return requested;
+    if (const char* env = std::getenv("MK_RESOURCES"); env && *env) return env;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto candidate : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources"})
+            if (std::filesystem::is_directory(candidate / "Data", ec)) return candidate.string();
+    }
+    return MK_DEFAULT_RESOURCES;
+}
+
+// Clears the frame until the renderer takes over the window, and writes the
+// screenshot of the last frame before it is presented.
+class FramePresenter : public EngineSystem {
+public:
+    FramePresenter(GlWindow* window, std::string screenshot) : window_(window), screenshot_(std::move(screenshot)) {}
+    void Render() override { window_->Clear(0.39f, 0.62f, 0.86f); }
+    void Present() override {
+        if (captureNext_ && !screenshot_.empty()) {
+            std::string error;
+            if (window_->SaveScreenshot(screenshot_, &error))
+                Log::Info("App", "screenshot written to " + screenshot_);
+            else
+                Log::Error("App", "screenshot failed: " + error);
+            captureNext_ = false;
+        }
+        window_->Present();
+    }
+    void CaptureThisFrame() { captureNext_ = true; }
+
+private:
+    GlWindow* window_;
+    std::string screenshot_;
+    bool captureNext_ = false;
+};
+}  // namespace
+
+void GameApp::SetUp() {
+    Application::SetResourcesPath(FindResources(options_.resourcesDir));
+    if (!options_.dataDir.empty()) Application::SetPersistentDataPath(options_.dataDir);
+    uint64_t seed = options_.seed.value_or(static_cast<uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::InitState(seed);
+    Log::Info("App", "resources " + Application::ResourcesPath() + ", data " + Application::PersistentDataPath() +
+                         ", seed " + std::to_string(seed));
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+}
+
+void GameApp::ShutDown() {
+    // Destroying the world runs every OnDisable/OnDestroy (the profile saves there).
+    Engine::Get().Reset();
+}
+
+int GameApp::Run() {
+    SetUp();
+    int status = options_.headless ? RunHeadless() : RunWindowed();
+    ShutDown();
+    SDL_Quit();
+    return status;
+}
+
+int GameApp::RunHeadless() {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "mechakart: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    Engine& engine = Engine::Get();
+    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        if (g_stop || Application::QuitRequested()) break;
+        engine.Frame(options_.frameTime);
+    }
+    return 0;
+}
+
+int GameApp::RunWindowed() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "mechakart: cannot start video: %s\n", SDL_GetError());
+        std::fprintf(stderr, "Run 'mechakart --headless' to play in the terminal.\n");
+        return 1;
+    }
+    WindowOptions wo;
+    wo.width = options_.windowWidth;
+    wo.height = options_.windowHeight;
+    wo.fullscreen = options_.fullscreen;
+    std::string error;
+    std::unique_ptr<GlWindow> window = GlWindow::Create(wo, &error);
+    if (!window) {
+        std::fprintf(stderr, "mechakart: %s\n", error.c_str());
+        std::fprintf(stderr, "Run 'mechakart --headless' to play in the terminal.\n");
+        return 1;
+    }
+    SDL_DisableScreenSaver();  // the screen never sleeps during play
+    FramePresenter presenter(window.get(), options_.screenshot);
+    Engine& engine = Engine::Get();
+    engine.AddSystem(&presenter, 1000);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 start = SDL_GetPerformanceCounter();
+    engine.realtimeClock = [=] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool minimized = false;
+    auto handle = [&](const SDL_Event& e) {
+        if (e.type == SDL_QUIT) Application::Quit();
+        if (e.type != SDL_WINDOWEVENT) return;
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: engine.BroadcastApplicationFocus(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: engine.BroadcastApplicationFocus(true); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (!minimized) engine.BroadcastApplicationPause(true);
+                minimized = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                if (minimized) {
+                    minimized = false;
+                    engine.BroadcastApplicationPause(false);
+                    last = SDL_GetPerformanceCounter();  // no background time in the next frame
+                }
+                break;
+            default: break;
+        }
+    };
+    for (int frame = 0; options_.frames < 0 || frame < options_.frames;) {
+        SDL_Event e;
+        // While minimized the loop sleeps on events: no frames, no timers.
+        bool got = minimized ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e);
+        while (got) {
+            handle(e);
+            got = SDL_PollEvent(&e);
+        }
+        if (g_stop || Application::QuitRequested()) break;
+        if (minimized) continue;
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        ++frame;
+        if (options_.frames >= 0 && frame == options_.frames) presenter.CaptureThisFrame();
+        engine.Frame(dt);
+    }
+    engine.RemoveSystem(&presenter);
+    engine.realtimeClock = nullptr;
+    return 0;
+}

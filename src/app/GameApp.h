@@ -1,0 +1,18 @@
+#pragma once
+// Runs the game: sets up paths and the random seed, opens the window (or not),
+// drives the engine loop and shuts everything down in order.
+#include "app/CommandLine.h"
+
+class GameApp {
+public:
+    explicit GameApp(AppOptions options) : options_(std::move(options)) {}
+    // Process exit status.
+    int Run();
+
+private:
+    int RunHeadless();
+    int RunWindowed();
+    void SetUp();
+    void ShutDown();
+    AppOptions options_;
+};

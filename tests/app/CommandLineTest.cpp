@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+TEST(CommandLineTest, ParsesEveryOptionForm) {
+    auto r = ParseCommandLine({"--headless", "--frames", "600", "--seed=42", "--window", "800x600", "--data-dir",
+                               "/tmp/d", "--resources=/tmp/r", "--frame-time", "0.02"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_EQ(r.options.seed.value_or(0), 42u);
+    EXPECT_EQ(r.options.windowWidth, 800);
+    EXPECT_EQ(r.options.windowHeight, 600);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.resourcesDir, "/tmp/r");
+    EXPECT_FLOAT_EQ(r.options.frameTime, 0.02f);
+}
+
+TEST(CommandLineTest, BadInputNamesTheProblem) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames needs a count"},
+        {{"--frames", "-3"}, "--frames needs a count"},
+        {{"--window", "800"}, "--window needs WIDTHxHEIGHT"},
+        {{"--window", "10x10"}, "--window needs WIDTHxHEIGHT"},
+        {{"--seed", "1.5"}, "--seed needs a whole number"},
+        {{"--frame-time", "0"}, "--frame-time needs seconds"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
+    };
+    for (const auto& [args, expected] : cases) {
+        auto r = ParseCommandLine(args);
+        EXPECT_NE(r.error.find(expected), std::string::npos) << args[0] << ": " << r.error;
+    }
+}
+
+TEST(CommandLineTest, UsageListsEveryOption) {
+    std::string usage = UsageText();
+    for (const char* name : {"--headless", "--frames", "--seed", "--data-dir", "--resources", "--window",
+                             "--fullscreen", "--screenshot", "--frame-time", "--help"})
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+}
+}  // namespace
