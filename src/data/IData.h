@@ -47,7 +47,8 @@ protected:
     bool ReadBool(std::string_view name, int id) const;
     // A "|"-list (or `split`); an empty cell gives no list.
     std::optional<std::vector<int>> ReadIntList(std::string_view name, int id, char split = '|') const;
-    std::optional<std::vector<std::string>> ReadTextList(std::string_view name, int id, char split = '|') const;
+    std::optional<std::vector<std::string>> ReadTextList(std::string_view name, int id,
+                                                         char split = '|') const;
     template <class E>
     E ReadEnum(std::string_view name, int id, bool allowNumber) const {
         const std::string& text = GetProperty(name, id);

@@ -13,8 +13,12 @@ class LevelData : public TableBase<LevelData> {
 public:
     static constexpr std::string_view kResource = "Data/LevelData";
 
-    std::optional<std::vector<int>> GetMissionIdList(int Id) const { return ReadIntList("MissionIdList", Id); }
-    std::optional<std::vector<int>> GetMissionNumList(int Id) const { return ReadIntList("MissionNumList", Id); }
+    std::optional<std::vector<int>> GetMissionIdList(int Id) const {
+        return ReadIntList("MissionIdList", Id);
+    }
+    std::optional<std::vector<int>> GetMissionNumList(int Id) const {
+        return ReadIntList("MissionNumList", Id);
+    }
     std::optional<std::vector<int>> GetDropItemRewardIdList(int Id) const {
         return ReadIntList("DropItemRewardIdList", Id);
     }

@@ -8,10 +8,8 @@ enum class GameLevelModel { Rank = 0, DualMeet = 1, Weedout = 2, LimitTime = 3, 
 template <>
 struct EnumTraits<GameLevelModel> {
     static constexpr EnumEntry<GameLevelModel> entries[] = {
-        {GameLevelModel::Rank, "Rank"},
-        {GameLevelModel::DualMeet, "DualMeet"},
-        {GameLevelModel::Weedout, "Weedout"},
-        {GameLevelModel::LimitTime, "LimitTime"},
+        {GameLevelModel::Rank, "Rank"},       {GameLevelModel::DualMeet, "DualMeet"},
+        {GameLevelModel::Weedout, "Weedout"}, {GameLevelModel::LimitTime, "LimitTime"},
         {GameLevelModel::WuJing, "WuJing"},
     };
 };

@@ -16,13 +16,9 @@ enum class MissionType {
 template <>
 struct EnumTraits<MissionType> {
     static constexpr EnumEntry<MissionType> entries[] = {
-        {MissionType::LimitTime, "LimitTime"},
-        {MissionType::Ranking, "Ranking"},
-        {MissionType::Coin, "Coin"},
-        {MissionType::Crash, "Crash"},
-        {MissionType::Item, "Item"},
-        {MissionType::BeHitByItem, "BeHitByItem"},
-        {MissionType::SpeedUp, "SpeedUp"},
-        {MissionType::CrashCar, "CrashCar"},
+        {MissionType::LimitTime, "LimitTime"}, {MissionType::Ranking, "Ranking"},
+        {MissionType::Coin, "Coin"},           {MissionType::Crash, "Crash"},
+        {MissionType::Item, "Item"},           {MissionType::BeHitByItem, "BeHitByItem"},
+        {MissionType::SpeedUp, "SpeedUp"},     {MissionType::CrashCar, "CrashCar"},
     };
 };
