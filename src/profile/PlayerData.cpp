@@ -1,0 +1,633 @@
+#include "profile/PlayerData.h"
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/ConvertTool.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/resources/AtomicFile.h"
+#include "platform/resources/Resources.h"
+#include "profile/DesCode.h"
+
+namespace {
+constexpr const char* kTag = "PlayerData";
+
+// The file utility's root: the app's private data folder.
+std::string RootPath() {
+    return Application::PersistentDataPath() + "/";
+}
+
+std::string KeyPath(std::string_view key, std::string_view second) {
+    std::string path = "\"" + std::string(key) + "\"";
+    if (!second.empty()) path += " -> \"" + std::string(second) + "\"";
+    return path;
+}
+
+// The first line of a file without its line end, or nothing when it cannot be read.
+std::optional<std::string> ReadFirstLine(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string line;
+    std::getline(in, line);
+    if (in.bad()) return std::nullopt;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
+    return line;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string TimestampForFileName() {
+    std::time_t now = std::chrono::system_clock::to_time_t(PlayerData::Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &local);
+    return text;
+}
+
+int SaturatingAdd(int a, long long b) {
+    return static_cast<int>(std::clamp(static_cast<long long>(a) + b, static_cast<long long>(INT_MIN),
+                                       static_cast<long long>(INT_MAX)));
+}
+}  // namespace
+
+void PlayerData::Hooks::Reset() {
+    AchievementCheck = nullptr;
+    AchievementIds = nullptr;
+    AchievementRefreshAlreadyDone = nullptr;
+    RefreshDoubleCoinShow = nullptr;
+    PayVersionType = nullptr;
+    Now = nullptr;
+}
+
+PlayerData::PlayerData() {
+    InitData("PlayerData");
+}
+
+std::chrono::system_clock::time_point PlayerData::Now() {
+    return Hooks::Now ? Hooks::Now() : std::chrono::system_clock::now();
+}
+
+std::string PlayerData::DateTimeText(std::chrono::system_clock::time_point moment) {
+    std::time_t t = std::chrono::system_clock::to_time_t(moment);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+// ---- loading and saving ---------------------------------------------------------
+
+std::string PlayerData::FilePath() const {
+    return RootPath() + DataFileName;
+}
+
+bool PlayerData::LoadDefault() {
+    std::string resource = "Data/" + DataFileName;
+    auto text = Resources::LoadText(resource);
+    if (!text) {
+        Log::Error(kTag, "the default profile " + resource + " is missing from the resources");
+        miniOriginalFileJsonData = JsonObject();
+        return false;
+    }
+    std::string error;
+    auto parsed = JsonValue::Parse(*text, &error);
+    if (!parsed || !parsed->IsObject()) {
+        Log::Error(kTag, "the default profile " + resource + " is not a JSON object" +
+                             (error.empty() ? std::string() : ": " + error));
+        miniOriginalFileJsonData = JsonObject();
+        return false;
+    }
+    miniOriginalFileJsonData = std::move(parsed->AsObject());
+    return true;
+}
+
+void PlayerData::InitData(const std::string& fileName) {
+    DataFileName = fileName;
+    saveBlocked_ = false;
+    bool defaultOk = LoadDefault();
+    const std::string path = FilePath();
+
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        miniJsonData = miniOriginalFileJsonData;
+        // A broken build must not leave an empty profile behind as if it were the player's.
+        if (defaultOk) SaveData();
+        return;
+    }
+
+    auto line = ReadFirstLine(path);
+    std::string why;
+    if (!line) {
+        why = "the file cannot be read";
+    } else if (line->empty() || EqualsIgnoreCase(*line, "null")) {
+        why = "the file is empty";
+    } else if (auto plain = DesCode::DecryptDES(*line, DesCode::PassWord()); !plain) {
+        why = "it does not decipher under this device's key";
+    } else if (auto parsed = JsonValue::Parse(*plain, &why); !parsed) {
+        why = "its JSON is malformed (" + why + ")";
+    } else if (!parsed->IsObject()) {
+        why = std::string("it holds ") + JsonValue::TypeName(parsed->type()) + " instead of an object";
+    } else {
+        miniJsonData = std::move(parsed->AsObject());
+        CopyMissingObjects();
+        return;
+    }
+    ResetToDefault(why);
+}
+
+void PlayerData::ResetToDefault(const std::string& why) {
+    if (!KeepUnreadableFile(why)) saveBlocked_ = true;
+    miniJsonData = miniOriginalFileJsonData;
+    if (!saveBlocked_ && !miniOriginalFileJsonData.empty()) SaveData();
+}
+
+bool PlayerData::KeepUnreadableFile(const std::string& why) {
+    namespace fs = std::filesystem;
+    const std::string path = FilePath();
+    std::string kept = path + ".unreadable-" + TimestampForFileName();
+    std::error_code ec;
+    for (int n = 2; fs::exists(kept, ec); ++n)
+        kept = path + ".unreadable-" + TimestampForFileName() + "-" + std::to_string(n);
+    fs::rename(path, kept, ec);
+    if (ec) {
+        std::error_code copyError;
+        fs::copy_file(path, kept, copyError);
+        if (copyError) {
+            Log::Error(kTag,
+                       "the stored profile " + path + " cannot be read (" + why +
+                           ") and cannot be set aside (" + ec.message() +
+                           "); playing on the default profile without saving, so that it stays untouched");
+            return false;
+        }
+    }
+    Log::Warning(kTag, "the stored profile " + path + " cannot be read (" + why + "); it was kept as " +
+                           kept + " and a fresh profile was started");
+    return true;
+}
+
+void PlayerData::CopyMissingObjects() {
+    for (const auto& [key, value] : miniOriginalFileJsonData.members()) {
+        if (!value.IsObject()) continue;
+        const JsonValue* live = miniJsonData.Find(key);
+        if (live && live->IsObject()) continue;
+        if (live) {
+            Log::Warning(kTag, "profile key \"" + key + "\" held " + live->Dump() +
+                                   " instead of an object; replaced by the default's");
+        }
+        miniJsonData.Set(key, value);
+    }
+}
+
+bool PlayerData::SaveData() {
+    const std::string path = FilePath();
+    if (saveBlocked_) {
+        Log::Error(kTag, "not saving: the unreadable profile " + path + " could not be set aside");
+        return false;
+    }
+    auto cipher = DesCode::EncryptDES(JsonValue::Dump(miniJsonData), DesCode::PassWord());
+    if (!cipher) {
+        Log::Error(kTag, "cannot save the profile: the device key cannot encipher it");
+        return false;
+    }
+    std::string error;
+    if (!AtomicFile::Write(path, *cipher + "\n", &error)) {
+        Log::Error(kTag, "cannot save the profile, the previous one is kept: " + error);
+        return false;
+    }
+    return true;
+}
+
+// ---- reading with merge -----------------------------------------------------------
+
+const JsonValue& PlayerData::GetProperty(std::string_view keyName) {
+    if (const JsonValue* live = miniJsonData.Find(keyName)) return *live;
+    const JsonValue* fallback = miniOriginalFileJsonData.Find(keyName);
+    if (!fallback)
+        throw ProfileError("profile key " + KeyPath(keyName, {}) +
+                           " is in neither the stored nor the default profile");
+    return miniJsonData.Set(keyName, *fallback);
+}
+
+JsonObject& PlayerData::LiveObject(std::string_view keyName) {
+    JsonValue* live = miniJsonData.Find(keyName);
+    if (live && live->IsObject()) return live->AsObject();
+    const JsonValue* fallback = miniOriginalFileJsonData.Find(keyName);
+    if (!fallback || !fallback->IsObject())
+        throw ProfileError("profile key " + KeyPath(keyName, {}) +
+                           " is not an object in the stored or the default profile");
+    return miniJsonData.Set(keyName, *fallback).AsObject();
+}
+
+const JsonValue& PlayerData::GetProperty(std::string_view keyName, std::string_view secondKeyName) {
+    JsonObject& object = LiveObject(keyName);
+    if (const JsonValue* live = object.Find(secondKeyName)) return *live;
+    const JsonValue* defaults = miniOriginalFileJsonData.Find(keyName);
+    const JsonValue* fallback =
+        defaults && defaults->IsObject() ? defaults->AsObject().Find(secondKeyName) : nullptr;
+    if (!fallback)
+        throw ProfileError("profile key " + KeyPath(keyName, secondKeyName) +
+                           " is in neither the stored nor the default profile");
+    return object.Set(secondKeyName, *fallback);
+}
+
+void PlayerData::SetProperty(std::string_view keyName, JsonValue value) {
+    miniJsonData.Set(keyName, std::move(value));
+}
+
+void PlayerData::SetProperty(std::string_view keyName, std::string_view secondKeyName, JsonValue value) {
+    LiveObject(keyName).Set(secondKeyName, std::move(value));
+}
+
+// ---- read styles --------------------------------------------------------------------
+
+const JsonValue& PlayerData::Value(std::string_view key, std::string_view second) {
+    return second.empty() ? GetProperty(key) : GetProperty(key, second);
+}
+
+void PlayerData::Mismatch(std::string_view key, std::string_view second, const char* expected,
+                          const JsonValue& found) {
+    throw ProfileError("profile key " + KeyPath(key, second) + ": expected " + expected + ", found " +
+                       found.Dump());
+}
+
+int PlayerData::ReadTypedInt(std::string_view key, std::string_view second) {
+    const JsonValue& v = Value(key, second);
+    if (!v.IsInt()) Mismatch(key, second, "an integer", v);
+    return v.AsInt();
+}
+
+bool PlayerData::ReadTypedBool(std::string_view key, std::string_view second) {
+    const JsonValue& v = Value(key, second);
+    if (!v.IsBool()) Mismatch(key, second, "true or false", v);
+    return v.AsBool();
+}
+
+bool PlayerData::ReadParsedBool(std::string_view key, std::string_view second) {
+    const JsonValue& v = Value(key, second);
+    auto text = v.ToText();
+    auto parsed = text ? ConvertTool::ParseBool(*text) : std::nullopt;
+    if (!parsed) Mismatch(key, second, "a boolean or its text", v);
+    return *parsed;
+}
+
+int PlayerData::ReadParsedInt(std::string_view key, std::string_view second) {
+    const JsonValue& v = Value(key, second);
+    auto text = v.ToText();
+    auto parsed = text ? ConvertTool::ParseInt(*text) : std::nullopt;
+    if (!parsed) Mismatch(key, second, "an integer or its text", v);
+    return *parsed;
+}
+
+float PlayerData::ReadParsedFloat(std::string_view key, std::string_view second) {
+    const JsonValue& v = Value(key, second);
+    auto text = v.ToText();
+    auto parsed = text ? ConvertTool::ParseFloat(*text) : std::nullopt;
+    if (!parsed) Mismatch(key, second, "a number or its text", v);
+    return *parsed;
+}
+
+int64_t PlayerData::ReadParsedInt64(std::string_view key, std::string_view second) {
+    const JsonValue& v = Value(key, second);
+    auto text = v.ToText();
+    auto parsed = text ? ConvertTool::ParseInt64(*text) : std::nullopt;
+    if (!parsed) Mismatch(key, second, "a 64-bit integer or its text", v);
+    return *parsed;
+}
+
+std::string PlayerData::ReadText(std::string_view key, std::string_view second) {
+    const JsonValue& v = Value(key, second);
+    if (v.IsNull()) return {};
+    auto text = v.ToText();
+    if (!text) Mismatch(key, second, "text", v);
+    return *text;
+}
+
+namespace {
+template <class T>
+std::optional<std::vector<T>> ParseList(const std::string& text, std::string_view key,
+                                        std::string_view second) {
+    try {
+        return ConvertTool::StringToAnyTypeArray<T>(text, '|');
+    } catch (const ConvertError& e) {
+        throw ProfileError("profile key " + KeyPath(key, second) + ": " + e.what());
+    }
+}
+}  // namespace
+
+IntList PlayerData::ReadIntList(std::string_view key, std::string_view second) {
+    return ParseList<int>(ReadText(key, second), key, second);
+}
+FloatList PlayerData::ReadFloatList(std::string_view key, std::string_view second) {
+    return ParseList<float>(ReadText(key, second), key, second);
+}
+StringList PlayerData::ReadStringList(std::string_view key, std::string_view second) {
+    return ParseList<std::string>(ReadText(key, second), key, second);
+}
+
+namespace {
+template <class T>
+JsonValue Joined(const std::vector<T>& list) {
+    return JsonValue(ConvertTool::Join(list, "|"));
+}
+}  // namespace
+
+void PlayerData::WriteList(std::string_view key, std::string_view second, const std::vector<int>& list) {
+    second.empty() ? SetProperty(key, Joined(list)) : SetProperty(key, second, Joined(list));
+}
+void PlayerData::WriteList(std::string_view key, std::string_view second, const std::vector<float>& list) {
+    second.empty() ? SetProperty(key, Joined(list)) : SetProperty(key, second, Joined(list));
+}
+void PlayerData::WriteList(std::string_view key, std::string_view second,
+                           const std::vector<std::string>& list) {
+    second.empty() ? SetProperty(key, Joined(list)) : SetProperty(key, second, Joined(list));
+}
+
+// ---- inventory ------------------------------------------------------------------------
+
+bool PlayerData::IsGuangDian() const {
+    return Hooks::PayVersionType && Hooks::PayVersionType() == kGuangDianPayVersion;
+}
+
+void PlayerData::Report(int achievementType, int num) const {
+    if (Hooks::AchievementCheck) Hooks::AchievementCheck(achievementType, num);
+}
+
+int PlayerData::GetItemNum(ItemType itemType) {
+    if (!EnumIsDefined(itemType)) {
+        Log::Error(kTag, "Error Type : " + EnumName(itemType));
+        return 0;
+    }
+    return ReadTypedInt("Item", EnumName(itemType));
+}
+
+void PlayerData::SetItemNum(ItemType itemType, int num) {
+    if (!EnumIsDefined(itemType)) {
+        Log::Error(kTag, "Error Type : " + EnumName(itemType));
+        return;
+    }
+    int stored = num;
+    if ((itemType == ItemType::Coin || itemType == ItemType::Jewel) && num < kGuangDianCurrencyFloor &&
+        IsGuangDian())
+        stored = kGuangDianCurrencyFill;
+    SetProperty("Item", EnumName(itemType), JsonValue(stored));
+    switch (itemType) {
+        case ItemType::Coin:
+            CoinChangeEvent.Invoke(num);
+            break;
+        case ItemType::Jewel:
+            JewelChangeEvent.Invoke(num);
+            break;
+        case ItemType::Strength:
+            StrengthChangeEvent.Invoke(num);
+            break;
+        case ItemType::FlyBomb:
+            FlyBombChangeEvent.Invoke(num);
+            break;
+        case ItemType::ProtectShield:
+            ShieldChangeEvent.Invoke(num);
+            break;
+        case ItemType::SpeedUp:
+            SpeedUpChangeEvent.Invoke(num);
+            break;
+        case ItemType::Magnet:
+            if (MagnetChangeEvent) MagnetChangeEvent(num);
+            break;
+        case ItemType::ColorEgg:
+            if (EggChangeEvent) EggChangeEvent(num);
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerData::AddItemNum(ItemType itemType, int num) {
+    // Counts saturate instead of wrapping round.
+    SetItemNum(itemType, SaturatingAdd(GetItemNum(itemType), num));
+    if (itemType == ItemType::Coin) Report(kCollectCoinTotal, num);
+    if (itemType == ItemType::Jewel) Report(kCollectJewelTotal, num);
+}
+
+void PlayerData::AddItemNum(std::string_view itemTypeStr, int num) {
+    auto type = EnumParse<ItemType>(itemTypeStr);
+    if (!type) throw ProfileError("'" + std::string(itemTypeStr) + "' is not an item name");
+    AddItemNum(*type, num);
+}
+
+void PlayerData::ReduceItemNum(ItemType itemType, int num) {
+    SetItemNum(itemType, SaturatingAdd(GetItemNum(itemType), -static_cast<long long>(num)));
+}
+
+void PlayerData::ClearPlayerDataChangeEvent() {
+    CoinChangeEvent.Clear();
+    JewelChangeEvent.Clear();
+    FlyBombChangeEvent.Clear();
+    SpeedUpChangeEvent.Clear();
+    UpdateModelChangeEvent.Clear();
+    ShieldChangeEvent.Clear();
+    StrengthChangeEvent.Clear();
+}
+
+// ---- mode, first run, settings -------------------------------------------------------
+
+std::string PlayerData::GetGameMode() {
+    return ReadText("GameMode");
+}
+
+void PlayerData::SetGameMode(std::string_view gameMode) {
+    if (gameMode == "WuJin" || gameMode == "Level") SetProperty("GameMode", JsonValue(gameMode));
+}
+
+bool PlayerData::IsWuJinGameMode() {
+    return GetGameMode() == "WuJin";
+}
+bool PlayerData::GetNewPlayerState() {
+    return ReadTypedBool("IsNewPlayer");
+}
+void PlayerData::SetNewPlayerToFalse() {
+    SetProperty("IsNewPlayer", JsonValue(false));
+}
+bool PlayerData::GetUIGuideState(UIGuideType guideType) {
+    return ReadTypedBool("UIGuide", EnumName(guideType));
+}
+void PlayerData::SetUIGuideToFalse(UIGuideType guideType) {
+    SetProperty("UIGuide", EnumName(guideType), JsonValue(false));
+}
+bool PlayerData::GetIsUIGuideEnd() {
+    return ReadTypedBool("IsUIGuideEnd");
+}
+void PlayerData::SetIsUIGuideEndToTrue() {
+    SetProperty("IsUIGuideEnd", JsonValue(true));
+}
+bool PlayerData::GetSoundState() {
+    return ReadParsedBool("SoundState");
+}
+bool PlayerData::GetMusicState() {
+    return ReadParsedBool("MusicState");
+}
+float PlayerData::GetSoundVolume() {
+    return ReadParsedFloat("SoundVolume");
+}
+float PlayerData::GetMusicVolume() {
+    return ReadParsedFloat("MusicVolume");
+}
+void PlayerData::SetSoundVolume(float volume) {
+    SetProperty("SoundVolume", JsonValue(volume));
+}
+void PlayerData::SetMusicVolume(float volume) {
+    SetProperty("MusicVolume", JsonValue(volume));
+}
+
+// ---- characters ---------------------------------------------------------------------
+
+int PlayerData::GetSelectedModel() {
+    return ReadTypedInt("SelectedModel");
+}
+void PlayerData::SetSelectedModel(int modelId) {
+    SetProperty("SelectedModel", JsonValue(modelId));
+}
+IntList PlayerData::GetModelState() {
+    return ReadIntList("ModelState");
+}
+
+void PlayerData::SetModelState(const std::vector<int>& modelState) {
+    WriteList("ModelState", {}, modelState);
+    if (!modelState.empty()) Report(kRoleCountTotal, static_cast<int>(modelState.size()));
+}
+
+void PlayerData::UpdateModelState(int modelId) {
+    std::vector<int> owned = GetModelState().value_or(std::vector<int>{});
+    auto sameType =
+        std::find_if(owned.begin(), owned.end(), [&](int id) { return id / 100 == modelId / 100; });
+    if (sameType != owned.end())
+        *sameType = modelId;
+    else
+        owned.push_back(modelId);
+    SetModelState(owned);
+    UpdateModelChangeEvent.Invoke(modelId);
+    Report(kAnyRoleLevel, modelId % 100);
+}
+
+void PlayerData::SetSelectModelIsTestDrive(bool flag) {
+    SetProperty("SelectModelIsTestDrive", JsonValue(flag));
+}
+
+// ---- levels -------------------------------------------------------------------------
+
+int PlayerData::GetSelectedLevel() {
+    return ReadTypedInt("SelectedLevel");
+}
+void PlayerData::SetSelectedLevel(int levelId) {
+    SetProperty("SelectedLevel", JsonValue(levelId));
+}
+int PlayerData::GetCurrentChallengeLevel() {
+    return ReadTypedInt("CurrentChallengeLevel");
+}
+void PlayerData::SetCurrentChallengeLevel(int levelId) {
+    SetProperty("CurrentChallengeLevel", JsonValue(levelId));
+}
+
+int PlayerData::ReadPerLevel(std::string_view key, int level) {
+    auto list = ReadIntList(key);
+    if (!list || level < 1 || static_cast<size_t>(level) > list->size()) return 0;
+    return (*list)[level - 1];
+}
+
+// A short list is padded with zeros up to the level before the value goes in, so
+// that a level's entry always sits at position level-1 (appending alone would put
+// a level-5 failure at position 0 of an empty list).
+void PlayerData::WritePerLevel(std::string_view key, int level, int value, bool add) {
+    if (level < 1) {
+        Log::Error(
+            kTag, "profile key " + KeyPath(key, {}) + ": level " + std::to_string(level) + " does not exist");
+        return;
+    }
+    std::vector<int> list = ReadIntList(key).value_or(std::vector<int>{});
+    if (list.size() < static_cast<size_t>(level)) list.resize(level, 0);
+    int& entry = list[level - 1];
+    entry = add ? SaturatingAdd(entry, value) : value;
+    WriteList(key, {}, list);
+}
+
+IntList PlayerData::GetLevelStarState() {
+    return ReadIntList("LevelStarState");
+}
+int PlayerData::GetLevelStarState(int level) {
+    return ReadPerLevel("LevelStarState", level);
+}
+void PlayerData::SetLevelStarState(const std::vector<int>& state) {
+    WriteList("LevelStarState", {}, state);
+}
+void PlayerData::SetLevelStarState(int level, int starNum) {
+    WritePerLevel("LevelStarState", level, starNum, false);
+}
+
+std::string PlayerData::GetLevelMissionState() {
+    return ReadText("LevelMissionState");
+}
+
+bool PlayerData::GetLevelMissionState(int level, int missionId) {
+    auto entries = ReadStringList("LevelMissionState");
+    if (!entries || level < 1 || static_cast<size_t>(level) > entries->size()) return false;
+    IntList ids;
+    try {
+        ids = ConvertTool::StringToAnyTypeArray<int>((*entries)[level - 1], '*');
+    } catch (const ConvertError& e) {
+        throw ProfileError("profile key \"LevelMissionState\" level " + std::to_string(level) + ": " +
+                           e.what());
+    }
+    return ids && std::find(ids->begin(), ids->end(), missionId) != ids->end();
+}
+
+void PlayerData::SetLevelMissionState(const std::vector<std::string>& state) {
+    WriteList("LevelMissionState", {}, state);
+}
+
+void PlayerData::SetLevelMissionState(int level, const std::vector<int>& missionIds) {
+    if (level < 1) {
+        Log::Error(kTag,
+                   "profile key \"LevelMissionState\": level " + std::to_string(level) + " does not exist");
+        return;
+    }
+    std::vector<std::string> entries =
+        ReadStringList("LevelMissionState").value_or(std::vector<std::string>{});
+    if (entries.size() < static_cast<size_t>(level)) {
+        // Empty entries keep the new one at position level-1.
+        entries.resize(level - 1);
+        entries.push_back(ConvertTool::Join(missionIds, "*"));
+    } else {
+        std::string& entry = entries[level - 1];
+        std::vector<int> ids;
+        try {
+            ids = ConvertTool::StringToAnyTypeArray<int>(entry, '*').value_or(std::vector<int>{});
+        } catch (const ConvertError& e) {
+            throw ProfileError("profile key \"LevelMissionState\" level " + std::to_string(level) + ": " +
+                               e.what());
+        }
+        for (int id : missionIds)
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        entry = ConvertTool::Join(ids, "*");
+    }
+    SetLevelMissionState(entries);
+}
+
+int PlayerData::GetLevePlayCount() {
+    return ReadPerLevel("LevelCount", GetSelectedLevel());
+}
+int PlayerData::GetEachLevelFailCount() {
+    return ReadPerLevel("EachLevelFailCount", GetSelectedLevel());
+}
+void PlayerData::SetEachLevelFailCount(int count) {
+    WritePerLevel("EachLevelFailCount", GetSelectedLevel(), count, true);
+}
