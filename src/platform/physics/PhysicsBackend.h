@@ -39,7 +39,7 @@ public:
         PhysicsPose pose;
         float mass = 1;
         bool useGravity = true;
-        bool solid = true;  // false: integrates but passes through everything
+        bool solid = true;               // false: integrates but passes through everything
         std::vector<PhysicsBox> shapes;  // in the body's frame
         Vector3 velocity;
         Vector3 angularVelocity;
@@ -48,7 +48,9 @@ public:
     virtual ~PhysicsBackend() = default;
 
     // Colliders are volumes the caller places before each step; `box` is in world space.
-    virtual Handle AddCollider(uint64_t key, ColliderRole role, bool isTrigger, const PhysicsBox& box) = 0;
+    // Colliders of one body (the same non-zero `bodyKey`) never pair with each other.
+    virtual Handle AddCollider(uint64_t key, ColliderRole role, bool isTrigger, uint64_t bodyKey,
+                               const PhysicsBox& box) = 0;
     virtual void RemoveCollider(Handle collider) = 0;
     virtual void SetColliderBox(Handle collider, const PhysicsBox& box) = 0;
 

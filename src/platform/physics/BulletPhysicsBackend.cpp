@@ -1,0 +1,336 @@
+#include "platform/physics/BulletPhysicsBackend.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// userIndex2 marks what an object stands for.
+constexpr int kKindCollider = 1;
+constexpr int kKindBody = 2;
+
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+btQuaternion ToBt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion FromBt(const btQuaternion& q) {
+    return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
+            static_cast<float>(q.w())};
+}
+btTransform ToBt(Vector3 position, Quaternion rotation) {
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+std::unique_ptr<btBoxShape> MakeBox(Vector3 halfExtents) {
+    btVector3 h(std::max(std::fabs(halfExtents.x), 1e-4f), std::max(std::fabs(halfExtents.y), 1e-4f),
+                std::max(std::fabs(halfExtents.z), 1e-4f));
+    auto shape = std::make_unique<btBoxShape>(h);
+    // Bullet's margin lies inside the box; keep it small for thin boxes.
+    const btScalar smallest = std::min({h.x(), h.y(), h.z()});
+    shape->setMargin(std::min<btScalar>(0.04f, smallest * 0.25f));
+    return shape;
+}
+
+// Broadphase pairing: the groups decide which kinds may meet, and two colliders
+// are only worth a pair when one of them is a trigger (solid-solid contacts are
+// the solver's business, and only dynamic bodies take part in it).
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (a->getUserIndex2() == kKindCollider && b->getUserIndex2() == kKindCollider)
+            return a->getUserIndex3() != 0 || b->getUserIndex3() != 0;
+        return true;
+    }
+};
+
+// Collider-collider pairs are decided by exact box tests; only pairs with a
+// dynamic body go through Bullet's narrowphase.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (a->getUserIndex2() == kKindCollider && b->getUserIndex2() == kKindCollider) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+}  // namespace
+
+std::unique_ptr<PhysicsBackend> CreateBulletPhysicsBackend() {
+    return std::make_unique<BulletPhysicsBackend>();
+}
+
+BulletPhysicsBackend::BulletPhysicsBackend()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<PairFilter>()) {
+    dispatcher_->setNearCallback(&NearCallback);
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Colliders are moved by the caller, who refreshes their bounds; only
+    // dynamic bodies need Bullet to recompute theirs.
+    world_->setForceUpdateAllAabbs(false);
+    world_->setGravity(ToBt(gravity_));
+}
+
+BulletPhysicsBackend::~BulletPhysicsBackend() {
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].used) FreeSlot(static_cast<Handle>(i));
+}
+
+PhysicsBackend::Handle BulletPhysicsBackend::NewSlot() {
+    if (!freeSlots_.empty()) {
+        Handle h = freeSlots_.back();
+        freeSlots_.pop_back();
+        return h;
+    }
+    slots_.emplace_back();
+    return static_cast<Handle>(slots_.size() - 1);
+}
+
+void BulletPhysicsBackend::FreeSlot(Handle h) {
+    Slot& slot = At(h);
+    if (!slot.used) return;
+    if (auto* body = btRigidBody::upcast(slot.object.get())) {
+        world_->removeRigidBody(body);
+        --bodyCount_;
+    } else {
+        world_->removeCollisionObject(slot.object.get());
+        --colliderCount_;
+    }
+    slot = Slot{};
+    freeSlots_.push_back(h);
+}
+
+PhysicsBackend::Handle BulletPhysicsBackend::AddCollider(uint64_t key, ColliderRole role, bool isTrigger,
+                                                         uint64_t bodyKey, const PhysicsBox& box) {
+    Handle h = NewSlot();
+    Slot& slot = At(h);
+    slot.used = true;
+    slot.isCollider = true;
+    slot.isTrigger = isTrigger;
+    slot.key = key;
+    slot.bodyKey = role == ColliderRole::Body ? bodyKey : 0;
+    slot.box = OrientedBox::From(box);
+    slot.shapes.push_back(MakeBox(box.halfExtents));
+    slot.object = std::make_unique<btCollisionObject>();
+    btCollisionObject* object = slot.object.get();
+    object->setCollisionShape(slot.shapes.back().get());
+    object->setWorldTransform(ToBt(box.center, box.rotation));
+    object->setUserIndex(h);
+    object->setUserIndex2(kKindCollider);
+    object->setUserIndex3(isTrigger ? 1 : 0);
+    int group = 0;
+    int mask = 0;
+    if (role == ColliderRole::Body) {
+        object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        group = kBodyCollider;
+        mask = kBodyCollider | kStaticTrigger | kStaticSolid;
+    } else {
+        object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                  (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+        group = isTrigger ? kStaticTrigger : kStaticSolid;
+        mask = isTrigger ? kBodyCollider : (kBodyCollider | kDynamic);
+    }
+    object->setActivationState(ISLAND_SLEEPING);
+    world_->addCollisionObject(object, group, mask);
+    ++colliderCount_;
+    return h;
+}
+
+void BulletPhysicsBackend::RemoveCollider(Handle collider) {
+    if (collider >= 0 && static_cast<size_t>(collider) < slots_.size() && At(collider).isCollider)
+        FreeSlot(collider);
+}
+
+void BulletPhysicsBackend::SetColliderBox(Handle collider, const PhysicsBox& box) {
+    Slot& slot = At(collider);
+    const OrientedBox next = OrientedBox::From(box);
+    btCollisionObject* object = slot.object.get();
+    if (std::fabs(next.half.x - slot.box.half.x) > 1e-6f ||
+        std::fabs(next.half.y - slot.box.half.y) > 1e-6f ||
+        std::fabs(next.half.z - slot.box.half.z) > 1e-6f) {
+        auto shape = MakeBox(box.halfExtents);
+        object->setCollisionShape(shape.get());
+        // Cached narrowphase state refers to the old shape.
+        world_->getPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(), dispatcher_.get());
+        slot.shapes.clear();
+        slot.shapes.push_back(std::move(shape));
+    }
+    slot.box = next;
+    object->setWorldTransform(ToBt(box.center, box.rotation));
+    world_->updateSingleAabb(object);
+}
+
+btRigidBody* BulletPhysicsBackend::Body(Handle h) const {
+    return btRigidBody::upcast(At(h).object.get());
+}
+
+PhysicsBackend::Handle BulletPhysicsBackend::AddDynamicBody(const DynamicBodyDesc& desc) {
+    Handle h = NewSlot();
+    Slot& slot = At(h);
+    slot.used = true;
+    auto compound = std::make_unique<btCompoundShape>();
+    for (const PhysicsBox& box : desc.shapes) {
+        auto shape = MakeBox(box.halfExtents);
+        compound->addChildShape(ToBt(box.center, box.rotation), shape.get());
+        slot.shapes.push_back(std::move(shape));
+    }
+    if (desc.shapes.empty()) {
+        auto shape = MakeBox({0.5f, 0.5f, 0.5f});
+        compound->addChildShape(btTransform::getIdentity(), shape.get());
+        slot.shapes.push_back(std::move(shape));
+    }
+    const btScalar mass = std::max(desc.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    compound->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    info.m_linearDamping = 0;
+    info.m_angularDamping = 0.05f;
+    slot.shapes.push_back(std::move(compound));
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setWorldTransform(ToBt(desc.pose.position, desc.pose.rotation));
+    body->setLinearVelocity(ToBt(desc.velocity));
+    body->setAngularVelocity(ToBt(desc.angularVelocity));
+    body->setActivationState(DISABLE_DEACTIVATION);
+    body->setUserIndex(h);
+    body->setUserIndex2(kKindBody);
+    body->setUserIndex3(0);
+    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (!desc.solid)
+        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    world_->addRigidBody(body.get(), kDynamic, desc.solid ? (kStaticSolid | kDynamic) : 0);
+    slot.gravity = desc.useGravity ? gravity_ : Vector3::zero();
+    body->setGravity(ToBt(slot.gravity));
+    slot.object = std::move(body);
+    ++bodyCount_;
+    return h;
+}
+
+void BulletPhysicsBackend::RemoveDynamicBody(Handle body) {
+    if (body >= 0 && static_cast<size_t>(body) < slots_.size() && At(body).used && !At(body).isCollider)
+        FreeSlot(body);
+}
+
+PhysicsPose BulletPhysicsBackend::BodyPose(Handle body) const {
+    const btTransform& t = Body(body)->getWorldTransform();
+    return {FromBt(t.getOrigin()), FromBt(t.getRotation())};
+}
+
+void BulletPhysicsBackend::SetBodyPose(Handle body, const PhysicsPose& pose) {
+    btRigidBody* b = Body(body);
+    b->setWorldTransform(ToBt(pose.position, pose.rotation));
+    world_->updateSingleAabb(b);
+}
+
+Vector3 BulletPhysicsBackend::BodyVelocity(Handle body) const {
+    return FromBt(Body(body)->getLinearVelocity());
+}
+void BulletPhysicsBackend::SetBodyVelocity(Handle body, Vector3 velocity) {
+    Body(body)->setLinearVelocity(ToBt(velocity));
+}
+Vector3 BulletPhysicsBackend::BodyAngularVelocity(Handle body) const {
+    return FromBt(Body(body)->getAngularVelocity());
+}
+void BulletPhysicsBackend::SetBodyAngularVelocity(Handle body, Vector3 velocity) {
+    Body(body)->setAngularVelocity(ToBt(velocity));
+}
+
+void BulletPhysicsBackend::SetBodyGravity(Handle body, bool useGravity) {
+    At(body).gravity = useGravity ? gravity_ : Vector3::zero();
+    Body(body)->setGravity(ToBt(At(body).gravity));
+}
+
+void BulletPhysicsBackend::SetGravity(Vector3 gravity) {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        if (!slot.used || slot.isCollider || slot.gravity == Vector3::zero()) continue;
+        slot.gravity = gravity;
+        btRigidBody::upcast(slot.object.get())->setGravity(ToBt(gravity));
+    }
+    gravity_ = gravity;
+    world_->setGravity(ToBt(gravity));
+}
+
+void BulletPhysicsBackend::Step(float seconds) {
+    if (seconds <= 0) return;
+    // maxSubSteps 0: exactly one internal step of `seconds`.
+    world_->stepSimulation(seconds, 0, seconds);
+}
+
+void BulletPhysicsBackend::TouchingPairs(std::vector<std::pair<uint64_t, uint64_t>>& out) const {
+    out.clear();
+    const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (a->getUserIndex2() != kKindCollider || b->getUserIndex2() != kKindCollider) continue;
+        const Slot& sa = At(a->getUserIndex());
+        const Slot& sb = At(b->getUserIndex());
+        if (sa.bodyKey != 0 && sa.bodyKey == sb.bodyKey) continue;
+        if (!sa.box.Overlaps(sb.box)) continue;
+        out.emplace_back(std::min(sa.key, sb.key), std::max(sa.key, sb.key));
+    }
+}
+
+namespace {
+struct SegmentVisitor final : btBroadphaseRayCallback {
+    const std::vector<BulletPhysicsBackend::Slot>* slots;
+    const std::function<void(uint64_t)>* visit;
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getUserIndex2() != kKindCollider) return true;
+        (*visit)((*slots)[static_cast<size_t>(object->getUserIndex())].key);
+        return true;
+    }
+};
+
+struct BoundsVisitor final : btBroadphaseAabbCallback {
+    const std::vector<BulletPhysicsBackend::Slot>* slots;
+    const std::function<void(uint64_t)>* visit;
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getUserIndex2() != kKindCollider) return true;
+        (*visit)((*slots)[static_cast<size_t>(object->getUserIndex())].key);
+        return true;
+    }
+};
+}  // namespace
+
+void BulletPhysicsBackend::QuerySegment(Vector3 from, Vector3 to,
+                                        const std::function<void(uint64_t)>& visit) const {
+    SegmentVisitor cb;
+    cb.slots = &slots_;
+    cb.visit = &visit;
+    const btVector3 a = ToBt(from);
+    const btVector3 b = ToBt(to);
+    btVector3 dir = b - a;
+    const btScalar length = dir.length();
+    if (length < 1e-9f) return;
+    dir /= length;
+    for (int i = 0; i < 3; ++i) {
+        cb.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
+        cb.m_signs[i] = cb.m_rayDirectionInverse[i] < 0.0 ? 1 : 0;
+    }
+    cb.m_lambda_max = length;
+    broadphase_->rayTest(a, b, cb);
+}
+
+void BulletPhysicsBackend::QueryBounds(Vector3 min, Vector3 max,
+                                       const std::function<void(uint64_t)>& visit) const {
+    BoundsVisitor cb;
+    cb.slots = &slots_;
+    cb.visit = &visit;
+    broadphase_->aabbTest(ToBt(min), ToBt(max), cb);
+}
