@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libepoxy-dev libglm-dev libbullet-dev nlohmann-json3-dev
-  libcrypto++-dev libcurl4-openssl-dev
+  libcrypto++-dev libcurl4-openssl-dev libvorbis-dev
   libgl1-mesa-dri libegl1 libgles2 libegl-mesa0
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth

@@ -1,0 +1,8 @@
+#pragma once
+// Writes float PCM (-1..1) at 44.1 kHz as an Ogg Vorbis file.
+#include <string>
+
+#include "Dsp.h"
+
+bool WriteOgg(const std::string& path, const dsp::Buffer& left, const dsp::Buffer* right, float quality,
+              std::string& error);
