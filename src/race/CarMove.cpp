@@ -193,6 +193,8 @@ void CarMove::UpdateLaneChange(float step) {
         isLefting = true;
         isRighting = false;
     }
+    // A whole step past the end point could leave the road: the limits hold.
+    xOffset = Mathf::Clamp(xOffset, minXOffset, maxXOffset);
 }
 
 void CarMove::ShowDriftEffect() {

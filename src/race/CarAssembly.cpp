@@ -1,0 +1,32 @@
+#include "race/CarAssembly.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "props/PropControl.h"
+#include "race/CarMove.h"
+#include "race/CarParticleControl.h"
+
+CarMove* CarAssembly::Build(const std::string& name, int modelId, CarType type, Transform* parent) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->SetTag("ItemCar");
+    o->AddComponent<BoxCollider>()->SetSize({2.2f, 1.6f, 4.2f});
+    auto* body = o->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    auto* prop = o->AddComponent<PropControl>();
+    prop->isPlayer = type == CarType::PlayerCar;
+    o->AddComponent<CarParticleControl>()->Init();
+    auto* car = o->AddComponent<CarMove>();
+    car->carType = type;
+    car->isPlayer = type == CarType::PlayerCar;
+    car->propCon = prop;
+    prop->carMove = car;
+    if (type == CarType::NormalCar) {
+        car->maxSpeed = car->origMaxSpeed = kTrafficTopSpeed;
+        car->acceleration = kTrafficAcceleration;
+    } else {
+        car->SetDataById(modelId);
+    }
+    return car;
+}
