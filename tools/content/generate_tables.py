@@ -679,15 +679,26 @@ PROPS = {
     43: (15, 0, 0, "Traffic_Kart3", 0, 0), 44: (15, 0, 0, "Traffic_Kart4", 0, 0),
 }
 
-ENDLESS = [
-    # id, scene, road, InitTime, ReduceTime, MinTime
-    (1, "Scene_Harbour", 11, 70, 4, 42),
-    (2, "Scene_Snow", 12, 85, 5, 50),
-    (3, "Scene_Jungle", 13, 75, 4, 46),
-    (4, "Scene_Desert", 14, 75, 5, 44),
-    (5, "Scene_Volcano", 15, 80, 5, 48),
-    (6, "Scene_City", 16, 75, 4, 45),
+# id, scene, road, ReduceTime. The clock starts at a lap at 40 units/s and never
+# drops below a lap at 50 (a top hero at full speed, or a mid one with boosts).
+ENDLESS_ROWS = [
+    (1, "Scene_Harbour", 11, 4),
+    (2, "Scene_Snow", 12, 5),
+    (3, "Scene_Jungle", 13, 4),
+    (4, "Scene_Desert", 14, 5),
+    (5, "Scene_Volcano", 15, 5),
+    (6, "Scene_City", 16, 4),
 ]
+
+
+def endless_rows():
+    rows = []
+    for i, scene, rid, reduce in ENDLESS_ROWS:
+        lap = lap_length(ROADS[rid]["points"])
+        rows.append((i, scene, rid, 5 * math.ceil(lap / 40 / 5), reduce, math.ceil(lap / 50)))
+    return rows
+
+
 ENDLESS_GROUPS = [40, 35, 36, 3, 37, 12, 38, 6, 39, 15, 8, 42, 20, 41, 33, 23, 30, 43]
 
 
@@ -723,6 +734,8 @@ def main():
     build_roads()
     build_groups()
     levels = build_levels()
+    global ENDLESS
+    ENDLESS = endless_rows()
 
     ok = True
     for rid in sorted(ROADS):
