@@ -7,36 +7,18 @@
 #include <fstream>
 
 #include "foundation/ConvertTool.h"
-#include "platform/core/Application.h"
+#include "foundation/FileTool.h"
 #include "platform/core/Log.h"
-#include "platform/resources/AtomicFile.h"
 #include "platform/resources/Resources.h"
 #include "profile/DesCode.h"
 
 namespace {
 constexpr const char* kTag = "PlayerData";
 
-// The file utility's root: the app's private data folder.
-std::string RootPath() {
-    return Application::PersistentDataPath() + "/";
-}
-
 std::string KeyPath(std::string_view key, std::string_view second) {
     std::string path = "\"" + std::string(key) + "\"";
     if (!second.empty()) path += " -> \"" + std::string(second) + "\"";
     return path;
-}
-
-// The first line of a file without its line end, or nothing when it cannot be read.
-std::optional<std::string> ReadFirstLine(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string line;
-    std::getline(in, line);
-    if (in.bad()) return std::nullopt;
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-        line.pop_back();
-    return line;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -90,7 +72,7 @@ std::string PlayerData::DateTimeText(std::chrono::system_clock::time_point momen
 // ---- loading and saving ---------------------------------------------------------
 
 std::string PlayerData::FilePath() const {
-    return RootPath() + DataFileName;
+    return FileTool::RootPath() + DataFileName;
 }
 
 bool PlayerData::LoadDefault() {
@@ -117,17 +99,14 @@ void PlayerData::InitData(const std::string& fileName) {
     DataFileName = fileName;
     saveBlocked_ = false;
     bool defaultOk = LoadDefault();
-    const std::string path = FilePath();
-
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!FileTool::IsFileExists(DataFileName)) {
         miniJsonData = miniOriginalFileJsonData;
         // A broken build must not leave an empty profile behind as if it were the player's.
         if (defaultOk) SaveData();
         return;
     }
 
-    auto line = ReadFirstLine(path);
+    auto line = FileTool::ReadFile(DataFileName, true);
     std::string why;
     if (!line) {
         why = "the file cannot be read";
@@ -201,9 +180,12 @@ bool PlayerData::SaveData() {
         Log::Error(kTag, "cannot save the profile: the device key cannot encipher it");
         return false;
     }
-    std::string error;
-    if (!AtomicFile::Write(path, *cipher + "\n", &error)) {
-        Log::Error(kTag, "cannot save the profile, the previous one is kept: " + error);
+    try {
+        // Written through a temporary file and renamed over the old one, so a
+        // crash or a full disk mid-save leaves the previous profile whole.
+        FileTool::createORwriteFile(DataFileName, *cipher);
+    } catch (const FileError& e) {
+        Log::Error(kTag, std::string("cannot save the profile, the previous one is kept: ") + e.what());
         return false;
     }
     return true;
