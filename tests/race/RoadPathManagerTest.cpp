@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/DataError.h"
 #include "race/CatmullRom.h"
 #include "race/RoadPathManager.h"
@@ -84,5 +86,69 @@ TEST(CatmullRomTest, OpenListsMirrorTheirEndsAndTinyListsGiveNothing) {
     // Collinear open input stays on the line and ends at the last point.
     for (auto& p : line) EXPECT_NEAR(p.x, 0.0f, 1e-4f);
     EXPECT_NEAR(line.back().z, 20.0f, 1e-4f);
+}
+}  // namespace
+
+#include "data/GameLevelData.h"
+#include "data/WuJingScenepathData.h"
+#include "platform/core/Application.h"
+#include "platform/core/Random.h"
+#include "platform/resources/Prefabs.h"
+
+namespace {
+class RoadFromTablesTest : public EngineFixture {
+protected:
+    std::string oldResources;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        oldResources = Application::ResourcesPath();
+        Application::SetResourcesPath(MK_SHIPPED_RESOURCES);
+    }
+    void TearDown() override {
+        RoadPathManager::chooseRoad = nullptr;
+        Application::SetResourcesPath(oldResources);
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(RoadFromTablesTest, LevelModeBuildsTheLevelsRoadAndLoadsItsModelsAsChildren) {
+    int builds = 0;
+    const std::string model = GameLevelData::Instance().GetRoadModelName(1);
+    const std::string scenery = GameLevelData::Instance().GetSceneType(1);
+    Prefabs::Register("Road/" + model, [&](Transform* parent) {
+        ++builds;
+        return GameObject::Create("RoadMesh", parent);
+    });
+    RoadPathManager::chooseRoad = [] { return RoadPathManager::Choice{false, 1}; };
+    RoadPathManager* road = GameObject::Create("RoadPath")->AddComponent<RoadPathManager>();
+    EXPECT_EQ(RoadPathManager::Instance, road);
+    EXPECT_EQ(road->curLevel, 1);
+    EXPECT_EQ(road->pathId, GameLevelData::Instance().GetRoadPointIDValue(1));
+    EXPECT_GT(road->pathLen, 1000.0f);
+    ASSERT_TRUE(road->roadModel);
+    EXPECT_EQ(road->roadModel->transform()->parent(), road->transform());
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(road->sceneModel);  // no scenery template registered: the race runs without it
+    EXPECT_TRUE(LogContains("Environment/" + scenery));
+    Ref<GameObject> mesh = road->roadModel;
+    road->DestoryResource();
+    RunFrames(1);
+    EXPECT_FALSE(mesh);
+    Prefabs::Unregister("Road/" + model);
+}
+
+TEST_F(RoadFromTablesTest, EndlessModeNeverDrawsTheLastSegmentRow) {
+    const int rows = WuJingScenepathData::Instance().GetDataRow();
+    ASSERT_GE(rows, 3);
+    RoadPathManager::chooseRoad = [] { return RoadPathManager::Choice{true, 1}; };
+    std::set<int> drawn;
+    for (int seed = 0; seed < 60; ++seed) {
+        Random::InitState(static_cast<uint64_t>(seed));
+        GameObject* o = GameObject::Create("RoadPath");
+        drawn.insert(o->AddComponent<RoadPathManager>()->wujinPathId);
+        GameObject::DestroyImmediate(o);
+    }
+    EXPECT_EQ(*drawn.begin(), 1);
+    EXPECT_EQ(*drawn.rbegin(), rows - 1);
 }
 }  // namespace
