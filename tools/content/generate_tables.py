@@ -581,19 +581,19 @@ def build_levels():
             if kind in [k for k, _ in [(mission_kind(m), 0) for m, _ in missions]]:
                 continue
             if kind == "coin":
-                missions.append((M_COIN_RUSH if d > 0.5 else M_COIN, coin_target))
+                missions.append((M_COIN_RUSH if d > 0.5 and coin_target >= 100 else M_COIN, coin_target))
             elif kind == "crash":
                 missions.append((M_CRASH, max(3, 8 - int(5 * d))))
             elif kind == "item":
                 t = max(2, int(boxes_avail * (0.3 + 0.2 * d)))
-                missions.append((M_ITEM_BIG if d > 0.5 else M_ITEM, t))
+                missions.append((M_ITEM_BIG if d > 0.5 and t >= 6 else M_ITEM, t))
             elif kind == "hit":
                 missions.append((M_HIT, max(2, 6 - int(4 * d))))
             elif kind == "speed":
                 missions.append((M_SPEED, 1 + int(2 * d)))
             elif kind == "car":
                 t = max(2, int(cars_avail * (0.2 + 0.2 * d)))
-                missions.append((M_CAR_BIG if d > 0.5 else M_CAR, t))
+                missions.append((M_CAR_BIG if d > 0.5 and t >= 6 else M_CAR, t))
         for fallback in ("coin", "crash", "hit", "item"):
             if len(missions) == 3:
                 break
