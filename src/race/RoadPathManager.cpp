@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/resources/Prefabs.h"
+#include "profile/PlayerData.h"
 #include "race/CatmullRom.h"
 
 void RoadPathManager::Awake() {
@@ -33,7 +34,7 @@ void RoadPathManager::Update() {
 
 void RoadPathManager::Init() {
     if (!isTest) {
-        Choice choice = chooseRoad ? chooseRoad() : Choice{};
+        Choice choice = chooseRoad ? chooseRoad() : ChoiceFromProfile();
         if (choice.endless) {
             int rows = WuJingScenepathData::Instance().GetDataRow();
             wujinPathId = Random::Range(1, rows);
@@ -52,6 +53,11 @@ void RoadPathManager::Init() {
     BuildFromPoints(RoadData::Instance().GetPointList(pathId));
     LoadPathModel(pathModelName);
     LoadSceneModel(sceneName);
+}
+
+RoadPathManager::Choice RoadPathManager::ChoiceFromProfile() {
+    PlayerData& profile = PlayerData::Instance();
+    return Choice{profile.IsWuJinGameMode(), profile.GetSelectedLevel()};
 }
 
 void RoadPathManager::BuildFromPoints(const std::vector<Vector3>& wayPoints) {

@@ -30,13 +30,14 @@ public:
     Ref<GameObject> roadModel;
     Ref<GameObject> sceneModel;
 
-    // Where the road comes from outside a test: the profile's mode and selected
-    // level. Installed by the profile layer's owner of the race start.
+    // Which road outside a test: by default the profile's game mode and selected
+    // level; tests may substitute their own choice.
     struct Choice {
         bool endless = false;
         int selectedLevel = 1;
     };
     static inline Choice (*chooseRoad)() = nullptr;
+    static Choice ChoiceFromProfile();
 
     void Awake() override;
     void OnEnable() override;
