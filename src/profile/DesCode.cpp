@@ -71,6 +71,12 @@ std::optional<std::array<CryptoPP::byte, kBlock>> KeyOf(std::string_view passwor
 
 std::string DesCode::PassWord() {
     std::string password = PlayerPrefs::GetString(kPasswordPrefsKey);
+    // A stored key too short to be a DES key can have enciphered nothing; keeping
+    // it would make every save fail, so it is made again like a missing one.
+    if (!password.empty() && !KeyOf(password)) {
+        Log::Warning("DesCode", "the stored key is not a usable key; making a new one");
+        password.clear();
+    }
     if (password.empty()) {
         Log::Info("DesCode", "key in null.");
         password = DeviceIdentifier::Get().substr(0, 8);

@@ -164,6 +164,8 @@ void PlayerData::CopyMissingObjects() {
         if (live) {
             Log::Warning(kTag, "profile key \"" + key + "\" held " + live->Dump() +
                                    " instead of an object; replaced by the default's");
+        } else {
+            Log::Info(kTag, "profile key \"" + key + "\" was missing; taken from the default profile");
         }
         miniJsonData.Set(key, value);
     }

@@ -109,6 +109,13 @@ TEST_F(DesCodePasswordTest, MissingKeyIsMadeFromTheDeviceIdentifierAndKept) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+TEST_F(DesCodePasswordTest, AStoredKeyTooShortForDesIsMadeAgain) {
+    PlayerPrefs::SetString(DesCode::kPasswordPrefsKey, "abc");
+    std::string password = DesCode::PassWord();
+    EXPECT_EQ(password, DeviceIdentifier::Get().substr(0, 8));
+    EXPECT_TRUE(DesCode::EncryptDES("saved", password));
+}
+
 class DeviceIdentifierTest : public ProfileFixture {
 protected:
     void TearDown() override {

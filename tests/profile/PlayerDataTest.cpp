@@ -112,6 +112,7 @@ TEST_F(PlayerDataTest, AWholeMissingObjectIsCopiedInOnLoad) {
         ASSERT_TRUE(live && live->IsObject()) << key;
     }
     EXPECT_TRUE(LogContains("\"CommonGift\" held \"damaged\""));
+    EXPECT_TRUE(LogContains("\"UIGuide\" was missing"));
     EXPECT_FALSE(data.GetCommonGiftIsBuy());
     data.SetLuckyNumbersSixState(true);
     EXPECT_TRUE(data.GetLuckyNumbersSixState());

@@ -3,6 +3,7 @@
 // small fixture default profile, fresh PlayerData and no hooks attached.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
