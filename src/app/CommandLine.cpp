@@ -69,6 +69,10 @@ const std::map<std::string, Option>& Options() {
                           [](AppOptions& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
         {"--screenshot", {true, "FILE", "write the last frame to a PNG file",
                           [](AppOptions& o, const std::string& v) { o.screenshot = v; return std::string(); }}},
+        {"--mute", {false, "", "play without sound output",
+                    [](AppOptions& o, const std::string&) { o.mute = true; return std::string(); }}},
+        {"--content-report", {false, "", "print a summary of the levels and characters, then exit",
+                              [](AppOptions& o, const std::string&) { o.contentReport = true; return std::string(); }}},
         {"--help", {false, "", "show this help",
                     [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }}},
     };

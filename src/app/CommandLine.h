@@ -9,6 +9,8 @@ struct AppOptions {
     bool headless = false;
     bool fullscreen = false;
     bool help = false;
+    bool mute = false;
+    bool contentReport = false;
     int frames = -1;             // stop after this many frames; -1: run until quit
     float frameTime = 1.0f / 60;  // fixed frame length of headless runs, seconds
     std::optional<uint64_t> seed;

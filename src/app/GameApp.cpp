@@ -7,12 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
+#include "data/ContentReport.h"
+#include "data/DataError.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/GlWindow.h"
 
 namespace {
@@ -69,17 +74,38 @@ void GameApp::SetUp() {
     std::signal(SIGTERM, OnSignal);
 }
 
+void GameApp::InstallFacilities() {
+    PhysicsSystem::Install();
+    AudioOpenOptions audio;
+    audio.headless = options_.headless;
+    audio.mute = options_.mute;
+    AudioSystem::Open(audio);
+}
+
 void GameApp::ShutDown() {
     // Destroying the world runs every OnDisable/OnDestroy (the profile saves there).
     Engine::Get().Reset();
+    AudioSystem::Close();
 }
 
 int GameApp::Run() {
     SetUp();
+    if (options_.contentReport) return ContentReport();
+    InstallFacilities();
     int status = options_.headless ? RunHeadless() : RunWindowed();
     ShutDown();
     SDL_Quit();
     return status;
+}
+
+int GameApp::ContentReport() {
+    try {
+        WriteContentReport(std::cout);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mechakart: %s\n", e.what());
+        return 1;
+    }
 }
 
 int GameApp::RunHeadless() {

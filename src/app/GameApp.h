@@ -13,6 +13,8 @@ private:
     int RunHeadless();
     int RunWindowed();
     void SetUp();
+    void InstallFacilities();
+    int ContentReport();
     void ShutDown();
     AppOptions options_;
 };
