@@ -13,7 +13,7 @@ class TableBase : public IData {
 public:
     static T& Instance() {
         if (!instance_) {
-            std::unique_ptr<T> table(new T());
+            auto table = std::make_unique<T>();
             table->InitData(std::string(T::kResource));
             instance_ = std::move(table);
             DataTables::RegisterUnloader(&Unload);

@@ -1,7 +1,7 @@
 #pragma once
 // A plain, lazily created process-wide singleton (not attached to a scene).
-// Derive as `class PlayerData : public SingletonBase<PlayerData>`; T needs a
-// default constructor reachable from SingletonBase<T>.
+// Derive as `class PlayerData : public SingletonBase<PlayerData>`; T's default
+// constructor may be private if T befriends SingletonBase<T>.
 #include <memory>
 
 template <class T>
@@ -9,6 +9,7 @@ class SingletonBase {
 public:
     // Created on first use; lives for the rest of the process.
     static T& Instance() {
+        // Not make_unique: it could not reach a constructor only this class may call.
         if (!instance_) instance_ = std::unique_ptr<T>(new T());
         return *instance_;
     }
