@@ -1,22 +1,15 @@
 #include "audio/AudioManger.h"
 
-#include "audio/InterimAudioProfile.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "profile/PlayerData.h"
 
 namespace {
 constexpr const char* kTag = "AudioManger";
 constexpr const char* kMusic = "Music";
 constexpr const char* kSound = "Sound";
-
-AudioProfile* g_profile = nullptr;
-
-AudioProfile& DefaultProfile() {
-    static InterimAudioProfile profile;
-    return profile;
-}
 }  // namespace
 
 AudioManger* AudioManger::Instance() {
@@ -34,14 +27,6 @@ AudioManger* AudioManger::Instance() {
 
 GameObject* AudioManger::AudioPool() {
     return audioPool.get();
-}
-
-void AudioManger::SetProfile(AudioProfile* profile) {
-    g_profile = profile;
-}
-
-AudioProfile& AudioManger::Profile() {
-    return g_profile ? *g_profile : DefaultProfile();
 }
 
 std::string AudioManger::GenderedItem(SoundName sound, int modelId) {
@@ -83,7 +68,7 @@ void AudioManger::PlaySound(SoundName sound) {
         case SoundName::Fly:
         case SoundName::SecondJump:
         case SoundName::Exert:
-            item = GenderedItem(sound, Profile().GetSelectedModel());
+            item = GenderedItem(sound, PlayerData::Instance().GetSelectedModel());
             break;
         default:
             item = EnumName(sound);
@@ -115,13 +100,13 @@ void AudioManger::StopSoundByName(std::string_view name) {
 }
 
 void AudioManger::PlaySound(std::string_view audioId, float volume) {
-    if (!Profile().GetSoundState()) return;
+    if (!PlayerData::Instance().GetSoundState()) return;
     if (AudioSystem::PlayingCount(audioId) >= MaxSoundNum) return;
     AudioSystem::Play(audioId, volume);
 }
 
 void AudioManger::StopSound(std::string_view audioId) {
-    if (!Profile().GetSoundState()) return;
+    if (!PlayerData::Instance().GetSoundState()) return;
     AudioSystem::Stop(audioId);
 }
 
@@ -134,7 +119,7 @@ void AudioManger::PlayMusic(MusicName music) {
 }
 
 void AudioManger::PlayMusic(std::string_view audioId) {
-    if (!Profile().GetMusicState()) return;
+    if (!PlayerData::Instance().GetMusicState()) return;
     AudioSystem::PlayMusic(audioId, 1.0f);
 }
 
@@ -169,7 +154,7 @@ float AudioManger::MusicVolume() const {
 
 void AudioManger::SetMusicVolume(float volume) {
     AudioSystem::SetCategoryVolume(kMusic, volume);
-    Profile().SetMusicVolume(volume);
+    PlayerData::Instance().SetMusicVolume(volume);
 }
 
 float AudioManger::SoundVolume() const {
@@ -178,7 +163,7 @@ float AudioManger::SoundVolume() const {
 
 void AudioManger::SetSoundVolume(float volume) {
     AudioSystem::SetCategoryVolume(kSound, volume);
-    Profile().SetSoundVolume(volume);
+    PlayerData::Instance().SetSoundVolume(volume);
 }
 
 void AudioManger::PlayDriftSound(SoundName sound) {

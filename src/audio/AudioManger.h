@@ -4,10 +4,11 @@
 // one sound, rising-pitch chains for quick repeated pick-ups, gendered voices and
 // a one-at-a-time drift sound. One instance for the whole run, on the persistent
 // "AudioContainer" object; the chain counters and the drift flag live with it.
+// The switches, the selected character and the stored volumes are the profile's
+// (PlayerData).
 #include <string>
 #include <string_view>
 
-#include "audio/AudioProfile.h"
 #include "audio/MusicName.h"
 #include "audio/SoundName.h"
 #include "platform/core/Component.h"
@@ -24,11 +25,6 @@ public:
     // The audio container object, parent of what the facade starts; null before
     // the first Instance().
     static GameObject* AudioPool();
-
-    // Where the switches, the selected character and the stored volumes come from.
-    // Null restores the default, the player's profile.
-    static void SetProfile(AudioProfile* profile);
-    static AudioProfile& Profile();
 
     int coinSoundNum = 0;             // next index of the "Get" chain
     float currentTime = 0;            // seconds; time of the last "Get" sound, 0: chain idle

@@ -88,3 +88,24 @@ bool WriteOgg(const std::string& path, const dsp::Buffer& left, const dsp::Buffe
     vorbis_info_clear(&info);
     return true;
 }
+
+#include <vorbis/vorbisfile.h>
+
+#include <cmath>
+
+double DecodedPeak(const std::string& path) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return -1;
+    double peak = 0;
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        long n = ov_read_float(&vf, &pcm, 4096, &section);
+        if (n <= 0) break;
+        int channels = ov_info(&vf, -1)->channels;
+        for (int c = 0; c < channels; ++c)
+            for (long i = 0; i < n; ++i) peak = std::max(peak, static_cast<double>(std::fabs(pcm[c][i])));
+    }
+    ov_clear(&vf);
+    return peak;
+}

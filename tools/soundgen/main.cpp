@@ -18,7 +18,8 @@
 namespace {
 using namespace dsp;
 
-constexpr double kPeakCeiling = 0.891;  // -1 dBFS
+constexpr double kPeakCeiling = 0.891;     // -1 dBFS before encoding
+constexpr double kDecodedCeiling = 0.944;  // -0.5 dBFS after decoding
 
 double ToDb(double v) {
     return v > 0 ? 20 * std::log10(v) : -120;
@@ -112,11 +113,19 @@ int main(int argc, char** argv) {
             Limit(s.left, stereo ? &s.right : nullptr, kPeakCeiling * 0.98);
         }
 
-        std::string error;
-        if (!WriteOgg((out / file).string(), s.left, stereo ? &s.right : nullptr, stereo ? 0.4f : 0.3f,
-                      error)) {
-            std::cerr << "soundgen: " << recipe.id << ": " << error << "\n";
-            return 1;
+        // Encode; when the codec's overshoot would come near full scale, lower the
+        // level a little and encode again.
+        for (int attempt = 0;; ++attempt) {
+            std::string error;
+            if (!WriteOgg((out / file).string(), s.left, stereo ? &s.right : nullptr, stereo ? 0.4f : 0.3f,
+                          error)) {
+                std::cerr << "soundgen: " << recipe.id << ": " << error << "\n";
+                return 1;
+            }
+            double decoded = DecodedPeak((out / file).string());
+            if (decoded < kDecodedCeiling || attempt == 4) break;
+            Scale(s.left, kDecodedCeiling * 0.97 / decoded);
+            if (stereo) Scale(s.right, kDecodedCeiling * 0.97 / decoded);
         }
         if (!wavDir.empty()) WriteWav(wavDir + "/" + recipe.id + ".wav", s.left, stereo ? &s.right : nullptr);
         double loud = recipe.category == "Music" ? Rms(s.left) : WindowRms(s.left);
