@@ -12,6 +12,7 @@
 
 #include "data/ContentReport.h"
 #include "data/DataError.h"
+#include "data/DataTables.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -75,6 +76,7 @@ void GameApp::SetUp() {
 }
 
 void GameApp::InstallFacilities() {
+    DataTables::InstallSeams();
     PhysicsSystem::Install();
     AudioOpenOptions audio;
     audio.headless = options_.headless;

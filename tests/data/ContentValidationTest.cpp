@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DataFixture.h"
+#include "audio/SoundName.h"
 #include "data/BuySkillData.h"
 #include "data/GameLevelData.h"
 #include "data/ItemGroupData.h"
@@ -35,14 +36,6 @@ constexpr float kLateralLimit = 18;      // the cars' xOffset bound
 constexpr float kRoadHalfWidth = 24;     // the road models leave 6 units beyond the cars' limit
 constexpr float kMinTurnRadius = 28;     // a car 18 off the centre line still turns forwards
 constexpr float kSeparateStretch = 150;  // stretches this far apart along the loop must not touch
-
-// The voice and robot sounds a character may name. Interim copy of the sound
-// names until the audio layer's SoundName enumeration exists.
-const std::set<std::string> kCharacterSounds = {
-    "ZorvanArdent",    "ZorvanBorel",      "ZorvanCorvin",    "ZorvanDravo",
-    "ZorvanMother",    "ZorvanArdentShow", "ZorvanBorelShow", "ZorvanCorvinShow",
-    "ZorvanDravoShow", "ZorvanMotherShow", "ChangeLumo",      "ChangeMirel",
-    "ChangeRusk",      "ChangeWenna",      "ChangeYarro",     "ChangeRobot"};
 
 class ContentTest : public DataFixture {
 protected:
@@ -369,8 +362,9 @@ TEST_F(ContentTest, Characters) {
             EXPECT_EQ(model.GetMaxLevel(id), 5);
             EXPECT_TRUE(model.GetIsUse(id));
             EXPECT_EQ(model.GetName(id), model.GetName(first));
-            EXPECT_TRUE(kCharacterSounds.count(model.GetZorvanSound(id))) << model.GetZorvanSound(id);
-            EXPECT_TRUE(kCharacterSounds.count(model.GetChangeSound(id))) << model.GetChangeSound(id);
+            // Voices are played by SoundName name; the enumeration is header-only.
+            EXPECT_TRUE(EnumParse<SoundName>(model.GetZorvanSound(id), false)) << model.GetZorvanSound(id);
+            EXPECT_TRUE(EnumParse<SoundName>(model.GetChangeSound(id), false)) << model.GetChangeSound(id);
             EXPECT_TRUE(descs.insert(model.GetDesc(id)).second) << "repeated description at " << id;
             for (auto text :
                  {model.GetPrefabName(id), model.GetMechaPrefabName(id), model.GetPlayerIcon(id),
