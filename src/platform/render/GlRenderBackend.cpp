@@ -1,0 +1,490 @@
+#include "platform/render/GlRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include "platform/core/Log.h"
+#include "platform/render/GlWindow.h"
+
+namespace {
+constexpr GLuint kInstanceAttrib = 4;  // 4..7 model columns, 8 colour
+
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    uint8_t color[4];
+};
+
+struct GlMesh : GpuResource {
+    std::shared_ptr<bool> alive;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    ~GlMesh() override {
+        if (!alive || !*alive) return;
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+    }
+};
+
+struct GlTexture : GpuResource {
+    std::shared_ptr<bool> alive;
+    GLuint texture = 0, framebuffer = 0, depth = 0;
+    FilterMode filter = FilterMode::Bilinear;
+    TextureWrapMode wrap = TextureWrapMode::Repeat;
+    ~GlTexture() override {
+        if (!alive || !*alive) return;
+        glDeleteTextures(1, &texture);
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+    }
+};
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
+}
+
+void SetInstanceAttribPointers() {
+    const GLsizei stride = sizeof(InstanceData);
+    for (GLuint i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(kInstanceAttrib + i);
+        glVertexAttribPointer(kInstanceAttrib + i, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(sizeof(float) * 4 * i));
+        glVertexAttribDivisor(kInstanceAttrib + i, 1);
+    }
+    glEnableVertexAttribArray(kInstanceAttrib + 4);
+    glVertexAttribPointer(kInstanceAttrib + 4, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(InstanceData, color)));
+    glVertexAttribDivisor(kInstanceAttrib + 4, 1);
+}
+
+GLuint Compile(GLenum type, const std::string& source, const std::string& what) {
+    GLuint s = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof(log), nullptr, log);
+        Log::Error("Render", "shader " + what + " does not compile: " + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+}  // namespace
+
+GlRenderBackend::GlRenderBackend(GlWindow* window) : window_(window), alive_(std::make_shared<bool>(true)) {
+    header_ = window->isEs() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                             : "#version 330 core\n";
+    glGenBuffers(1, &instanceVbo_);
+
+    glGenVertexArrays(1, &dynamicVao_);
+    glBindVertexArray(dynamicVao_);
+    glGenBuffers(1, &dynamicVbo_);
+    glGenBuffers(1, &dynamicIbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicIbo_);
+    const GLsizei dstride = sizeof(DynamicVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, dstride,
+                          reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, dstride,
+                          reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, dstride,
+                          reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+
+    glGenVertexArrays(1, &quadVao_);
+    glBindVertexArray(quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    const float quad[] = {-1, -1, 0, 0, 1, -1, 1, 0, -1, 1, 0, 1, 1, 1, 1, 1};  // x, y, u, v as a strip
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
+    glBindVertexArray(0);
+
+    white_ = Texture::Solid(Color::white(), 2, 2);
+    glFrontFace(GL_CW);  // our fronts wind clockwise
+    glCullFace(GL_BACK);
+    glDepthFunc(GL_LEQUAL);
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    white_.reset();
+    for (auto& [key, p] : programs_)
+        if (p.id) glDeleteProgram(p.id);
+    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &dynamicVbo_);
+    glDeleteBuffers(1, &dynamicIbo_);
+    glDeleteBuffers(1, &quadVbo_);
+    glDeleteVertexArrays(1, &dynamicVao_);
+    glDeleteVertexArrays(1, &quadVao_);
+    // GPU copies still held by meshes and textures are dropped without GL calls.
+    *alive_ = false;
+}
+
+void GlRenderBackend::BeginFrame(int, int) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    target_ = nullptr;
+}
+
+void GlRenderBackend::EndFrame() {
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderBackend::Program* GlRenderBackend::GetProgram(const Shader& shader, int pass) {
+    if (pass < 0 || pass >= shader.passCount()) return nullptr;
+    auto key = std::make_pair(&shader, pass);
+    auto it = programs_.find(key);
+    if (it != programs_.end()) return it->second.ok ? &it->second : nullptr;
+    Program& p = programs_[key];
+    const ShaderPass& sp = shader.passes[static_cast<size_t>(pass)];
+    const std::string what = "'" + shader.name + "' pass " + std::to_string(pass);
+    GLuint vs = Compile(GL_VERTEX_SHADER, header_ + sp.vertex, what + " (vertex)");
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, header_ + sp.fragment, what + " (fragment)");
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return nullptr;
+    }
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p.id, sizeof(log), nullptr, log);
+        Log::Error("Render", "shader " + what + " does not link: " + log);
+        return nullptr;
+    }
+    p.ok = true;
+    GLint count = 0;
+    glGetProgramiv(p.id, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[128];
+        GLsizei len = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(p.id, static_cast<GLuint>(i), sizeof(name), &len, &size, &type, name);
+        std::string n(name, static_cast<size_t>(len));
+        if (auto bracket = n.find('['); bracket != std::string::npos) n.resize(bracket);
+        p.uniforms[n] = glGetUniformLocation(p.id, name);
+    }
+    auto loc = [&](const char* n) {
+        auto u = p.uniforms.find(n);
+        return u != p.uniforms.end() ? u->second : -1;
+    };
+    p.viewProj = loc("u_ViewProj");
+    p.cameraPos = loc("u_CameraPos");
+    p.lightDir = loc("u_LightDir");
+    p.lightColor = loc("u_LightColor");
+    p.ambient = loc("u_Ambient");
+    p.fogColor = loc("u_FogColor");
+    p.fogParams = loc("u_FogParams");
+    p.mainTex = loc("_MainTex");
+    p.mainTexST = loc("_MainTex_ST");
+    p.mainTexTexel = loc("_MainTex_TexelSize");
+    return &p;
+}
+
+bool GlRenderBackend::IsShaderSupported(const Shader& shader) {
+    if (shader.passCount() == 0) return false;
+    for (int i = 0; i < shader.passCount(); ++i)
+        if (!GetProgram(shader, i)) return false;
+    return true;
+}
+
+unsigned GlRenderBackend::BindTexture(Texture* texture, int unit) {
+    if (!texture) texture = white_.get();
+    auto* gt = dynamic_cast<GlTexture*>(texture->gpu.get());
+    bool fresh = !gt || gt->alive != alive_;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    if (fresh) {
+        auto created = std::make_unique<GlTexture>();
+        created->alive = alive_;
+        glGenTextures(1, &created->texture);
+        created->version = 0;
+        gt = created.get();
+        texture->gpu = std::move(created);
+    }
+    glBindTexture(GL_TEXTURE_2D, gt->texture);
+    if (fresh || gt->version != texture->version()) {
+        if (texture->isRenderTexture()) {
+            if (fresh)
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, nullptr);
+        } else {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, texture->pixels().empty() ? nullptr : texture->pixels().data());
+        }
+        gt->version = texture->version();
+        fresh = true;
+    }
+    if (fresh || gt->filter != texture->filterMode || gt->wrap != texture->wrapMode) {
+        GLint f = texture->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        GLint w = texture->wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+        gt->filter = texture->filterMode;
+        gt->wrap = texture->wrapMode;
+    }
+    return gt->texture;
+}
+
+unsigned GlRenderBackend::TargetFramebuffer(RenderTexture* target) {
+    if (!target) return 0;
+    BindTexture(target, 0);
+    auto* gt = static_cast<GlTexture*>(target->gpu.get());
+    if (!gt->framebuffer) {
+        glGenFramebuffers(1, &gt->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, gt->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gt->texture, 0);
+        if (target->depth() > 0) {
+            glGenRenderbuffers(1, &gt->depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, gt->depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target->width(), target->height());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gt->depth);
+        }
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("Render", "render texture " + std::to_string(target->width()) + "x" +
+                                     std::to_string(target->height()) + " is not a complete framebuffer");
+    }
+    return gt->framebuffer;
+}
+
+void GlRenderBackend::SetTarget(RenderTexture* target, RectInt viewport) {
+    target_ = target;
+    viewport_ = viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(target));
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+}
+
+void GlRenderBackend::Clear(bool color, bool depth, Color c) {
+    GLbitfield bits = 0;
+    if (color) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(c.r, c.g, c.b, c.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        glDepthMask(GL_TRUE);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (bits) glClear(bits);
+}
+
+void GlRenderBackend::ApplyPassState(const ShaderPass& pass) {
+    switch (pass.blend) {
+        case ShaderBlend::Off:
+            glDisable(GL_BLEND);
+            break;
+        case ShaderBlend::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case ShaderBlend::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+    }
+    glDepthMask(pass.zWrite ? GL_TRUE : GL_FALSE);
+    if (pass.zTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    if (pass.cullBack)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+}
+
+void GlRenderBackend::SetFrameUniforms(const Program& p, const FrameConstants& f) {
+    if (p.viewProj >= 0) glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &f.viewProjection[0][0]);
+    if (p.cameraPos >= 0)
+        glUniform3f(p.cameraPos, f.cameraPosition.x, f.cameraPosition.y, f.cameraPosition.z);
+    if (p.lightDir >= 0) glUniform3f(p.lightDir, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
+    if (p.lightColor >= 0) glUniform3f(p.lightColor, f.lightColor.r, f.lightColor.g, f.lightColor.b);
+    if (p.ambient >= 0) glUniform3f(p.ambient, f.ambient.r, f.ambient.g, f.ambient.b);
+    if (p.fogColor >= 0) glUniform4f(p.fogColor, f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fogColor.a);
+    if (p.fogParams >= 0)
+        glUniform4f(p.fogParams, f.fogParams.x, f.fogParams.y, f.fogParams.z, f.fogParams.w);
+}
+
+void GlRenderBackend::SetMaterialUniforms(const Program& p, const Material& m, Texture* mainOverride) {
+    Texture* main = mainOverride ? mainOverride : m.mainTexture().get();
+    BindTexture(main, 0);
+    if (p.mainTex >= 0) glUniform1i(p.mainTex, 0);
+    if (p.mainTexST >= 0) {
+        Vector2 s = mainOverride ? Vector2{1, 1} : m.mainTextureScale();
+        Vector2 o = mainOverride ? Vector2{0, 0} : m.mainTextureOffset();
+        glUniform4f(p.mainTexST, s.x, s.y, o.x, o.y);
+    }
+    if (p.mainTexTexel >= 0) {
+        Texture* t = main ? main : white_.get();
+        glUniform4f(p.mainTexTexel, 1.0f / t->width(), 1.0f / t->height(), static_cast<float>(t->width()),
+                    static_cast<float>(t->height()));
+    }
+    for (auto& [name, value] : m.floats())
+        if (auto u = p.uniforms.find(name); u != p.uniforms.end()) glUniform1f(u->second, value);
+    for (auto& [name, v] : m.vectors())
+        if (auto u = p.uniforms.find(name); u != p.uniforms.end()) glUniform4f(u->second, v.x, v.y, v.z, v.w);
+    int unit = 1;
+    for (auto& [name, tex] : m.textures()) {
+        auto u = p.uniforms.find(name);
+        if (u == p.uniforms.end()) continue;
+        BindTexture(tex, unit);
+        glUniform1i(u->second, unit);
+        ++unit;
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderBackend::UploadMesh(const Mesh& mesh) {
+    auto* gm = dynamic_cast<GlMesh*>(mesh.gpu.get());
+    if (gm && gm->alive == alive_ && gm->version == mesh.version()) return;
+    if (!gm || gm->alive != alive_) {
+        auto created = std::make_unique<GlMesh>();
+        created->alive = alive_;
+        glGenVertexArrays(1, &created->vao);
+        glGenBuffers(1, &created->vbo);
+        glGenBuffers(1, &created->ibo);
+        gm = created.get();
+        mesh.gpu = std::move(created);
+        glBindVertexArray(gm->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
+        const GLsizei stride = sizeof(MeshVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        SetInstanceAttribPointers();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm->ibo);
+    } else {
+        glBindVertexArray(gm->vao);
+    }
+    std::vector<MeshVertex> verts(mesh.vertices.size());
+    for (size_t i = 0; i < verts.size(); ++i) {
+        const Vector3& p = mesh.vertices[i];
+        Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
+        Vector2 t = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
+        Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
+        verts[i] = {{p.x, p.y, p.z},
+                    {n.x, n.y, n.z},
+                    {t.x, t.y},
+                    {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(MeshVertex)), verts.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    gm->indexCount = static_cast<GLsizei>(mesh.indices.size());
+    gm->version = mesh.version();
+}
+
+void GlRenderBackend::DrawMeshInstanced(const Mesh& mesh, const Material& material, int pass,
+                                        const InstanceData* instances, int count,
+                                        const FrameConstants& frame) {
+    if (!material.shader() || count <= 0) return;
+    Program* p = GetProgram(*material.shader(), pass);
+    if (!p) return;
+    UploadMesh(mesh);
+    auto* gm = static_cast<GlMesh*>(mesh.gpu.get());
+    glUseProgram(p->id);
+    ApplyPassState(material.shader()->passes[static_cast<size_t>(pass)]);
+    SetFrameUniforms(*p, frame);
+    SetMaterialUniforms(*p, material, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(InstanceData) * static_cast<size_t>(count)),
+                 instances, GL_STREAM_DRAW);
+    glBindVertexArray(gm->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr, count);
+}
+
+void GlRenderBackend::DrawDynamic(const DynamicGeometry& g, const Material& material, int pass,
+                                  const FrameConstants& frame) {
+    if (!material.shader() || g.indices.empty()) return;
+    Program* p = GetProgram(*material.shader(), pass);
+    if (!p) return;
+    glUseProgram(p->id);
+    ApplyPassState(material.shader()->passes[static_cast<size_t>(pass)]);
+    SetFrameUniforms(*p, frame);
+    SetMaterialUniforms(*p, material, nullptr);
+    glBindVertexArray(dynamicVao_);
+    // The vertices are already in world space: identity model, the material's colour.
+    glVertexAttrib3f(1, 0, 1, 0);
+    glVertexAttrib4f(kInstanceAttrib + 0, 1, 0, 0, 0);
+    glVertexAttrib4f(kInstanceAttrib + 1, 0, 1, 0, 0);
+    glVertexAttrib4f(kInstanceAttrib + 2, 0, 0, 1, 0);
+    glVertexAttrib4f(kInstanceAttrib + 3, 0, 0, 0, 1);
+    Color c = material.color();
+    glVertexAttrib4f(kInstanceAttrib + 4, c.r, c.g, c.b, c.a);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(DynamicVertex)),
+                 g.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
+                 g.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(g.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(g.indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
+}
+
+void GlRenderBackend::Blit(Texture* source, RenderTexture* destination, RectInt viewport,
+                           const Material& material, int pass) {
+    if (!material.shader() || source == destination) return;
+    Program* p = GetProgram(*material.shader(), pass);
+    if (!p) return;
+    GLuint fbo = TargetFramebuffer(destination);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    glUseProgram(p->id);
+    ApplyPassState(material.shader()->passes[static_cast<size_t>(pass)]);
+    SetMaterialUniforms(*p, material, source);
+    glBindVertexArray(quadVao_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    // Later draws expect the camera's target back.
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(target_));
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
+bool GlRenderBackend::ReadPixels(RenderTexture* source, RectInt rect, std::vector<uint8_t>& rgba) {
+    if (rect.width <= 0 || rect.height <= 0) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(source));
+    rgba.resize(static_cast<size_t>(rect.width) * rect.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(target_));
+    return glGetError() == GL_NO_ERROR;
+}

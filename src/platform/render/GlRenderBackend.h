@@ -1,0 +1,59 @@
+#pragma once
+// The OpenGL ES 3.0-level backend (also runs on a desktop 3.3 core context):
+// instanced meshes, streamed particles and lines, render targets and blits.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/RenderBackend.h"
+
+class GlWindow;
+
+class GlRenderBackend : public RenderBackend {
+public:
+    explicit GlRenderBackend(GlWindow* window);
+    ~GlRenderBackend() override;
+
+    bool isNull() const override { return false; }
+    void BeginFrame(int screenWidth, int screenHeight) override;
+    void EndFrame() override;
+    void SetTarget(RenderTexture* target, RectInt viewport) override;
+    void Clear(bool color, bool depth, Color clearColor) override;
+    void DrawMeshInstanced(const Mesh& mesh, const Material& material, int pass,
+                           const InstanceData* instances, int count, const FrameConstants& frame) override;
+    void DrawDynamic(const DynamicGeometry& geometry, const Material& material, int pass,
+                     const FrameConstants& frame) override;
+    void Blit(Texture* source, RenderTexture* destination, RectInt viewport, const Material& material,
+              int pass) override;
+    bool IsShaderSupported(const Shader& shader) override;
+    bool supportsImageEffects() const override { return true; }
+    bool supportsRenderTextures() const override { return true; }
+    bool ReadPixels(RenderTexture* source, RectInt rect, std::vector<uint8_t>& rgba) override;
+
+private:
+    struct Program {
+        unsigned id = 0;
+        bool ok = false;
+        std::unordered_map<std::string, int> uniforms;
+        int viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1,
+            fogParams = -1, mainTex = -1, mainTexST = -1, mainTexTexel = -1;
+    };
+    Program* GetProgram(const Shader& shader, int pass);
+    unsigned BindTexture(Texture* texture, int unit);
+    unsigned TargetFramebuffer(RenderTexture* target);
+    void ApplyPassState(const ShaderPass& pass);
+    void SetFrameUniforms(const Program& program, const FrameConstants& frame);
+    // Binds the material's values; `mainOverride` replaces "_MainTex" (blits).
+    void SetMaterialUniforms(const Program& program, const Material& material, Texture* mainOverride);
+    void UploadMesh(const Mesh& mesh);
+
+    GlWindow* window_;
+    std::shared_ptr<bool> alive_;
+    std::string header_;
+    std::map<std::pair<const Shader*, int>, Program> programs_;
+    unsigned instanceVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
+    std::shared_ptr<Texture> white_;
+    RenderTexture* target_ = nullptr;
+    RectInt viewport_;
+};
