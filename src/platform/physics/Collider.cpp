@@ -50,7 +50,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    PhysicsSystem::Get().Remove(this);
+    if (PhysicsSystem::Exists()) PhysicsSystem::Get().Remove(this);
 }
 
 void Collider::ShapeChanged() {

@@ -127,10 +127,10 @@ void Rigidbody::OnEnable() {
 void Rigidbody::OnDisable() {
     // Switching the component off does not detach the body; deactivating its object does.
     if (gameObject() && gameObject()->activeInHierarchy()) return;
-    PhysicsSystem::Get().Remove(this);
+    if (PhysicsSystem::Exists()) PhysicsSystem::Get().Remove(this);
     velocity_ = angularVelocity_ = pendingVelocityChange_ = Vector3::zero();
 }
 
 void Rigidbody::OnDestroy() {
-    PhysicsSystem::Get().Remove(this);
+    if (PhysicsSystem::Exists()) PhysicsSystem::Get().Remove(this);
 }
