@@ -18,7 +18,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "profile/ProfileSeams.h"
 #include "platform/render/GlWindow.h"
 
 namespace {
@@ -77,7 +81,9 @@ void GameApp::SetUp() {
 
 void GameApp::InstallFacilities() {
     DataTables::InstallSeams();
+    ProfileSeams::Install();
     PhysicsSystem::Install();
+    TweenSystem::Install();
     AudioOpenOptions audio;
     audio.headless = options_.headless;
     audio.mute = options_.mute;
@@ -141,6 +147,8 @@ int GameApp::RunWindowed() {
         return 1;
     }
     SDL_DisableScreenSaver();  // the screen never sleeps during play
+    InputSystem::Install();
+    Input::SetScreenSize(window->width(), window->height());
     FramePresenter presenter(window.get(), options_.screenshot);
     Engine& engine = Engine::Get();
     engine.AddSystem(&presenter, 1000);
@@ -173,10 +181,12 @@ int GameApp::RunWindowed() {
     };
     for (int frame = 0; options_.frames < 0 || frame < options_.frames;) {
         SDL_Event e;
+        Input::NewFrame();
         // While minimized the loop sleeps on events: no frames, no timers.
         bool got = minimized ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e);
         while (got) {
             handle(e);
+            Input::ProcessEvent(e);
             got = SDL_PollEvent(&e);
         }
         if (g_stop || Application::QuitRequested()) break;
