@@ -186,7 +186,8 @@ Mesh Revolve(const char* name, float radiusBottom, float radiusTop, float height
         uint32_t t0 = MeshBuild::Add(m, d0 * radiusTop + Vector3{0, h, 0}, n0, {u0, 1}, color);
         uint32_t t1 = MeshBuild::Add(m, d1 * radiusTop + Vector3{0, h, 0}, n1, {u1, 1}, color);
         Vector3 out = (d0 + d1).normalized();
-        MeshBuild::Tri(m, b0, t0, t1, out);
+        // A zero radius collapses one of the two triangles; leave it out.
+        if (radiusTop > 0) MeshBuild::Tri(m, b0, t0, t1, out);
         if (radiusBottom > 0) MeshBuild::Tri(m, b0, t1, b1, out);
     }
     for (int cap = 0; cap < 2; ++cap) {

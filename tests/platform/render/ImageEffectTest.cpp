@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/ImageEffect.h"
+
+namespace {
+using Kind = NullRenderBackend::Kind;
+
+// The two-pass radial blur as the race camera applies it.
+class TwoPassBlur : public ImageEffect {
+public:
+    std::shared_ptr<Material> material = Material::Create(ShaderNames::RadialBlur);
+    int sourceWidth = 0, sourceHeight = 0;
+    bool destinationWasNull = false;
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+        sourceWidth = source->width();
+        sourceHeight = source->height();
+        destinationWasNull = destination == nullptr;
+        material->SetFloat("_SampleDist", 0.17f);
+        material->SetFloat("_SampleStrength", 1.3f);
+        material->SetFloat("_CenterX", 0.5f);
+        material->SetFloat("_CenterY", 0.5f);
+        RenderTexture* a = RenderTexture::GetTemporary(source->width() / 8, source->height() / 8, 0);
+        RenderTexture* b = RenderTexture::GetTemporary(source->width() / 8, source->height() / 8, 0);
+        Graphics::Blit(source, a);
+        Graphics::Blit(a, b, material.get(), 0);
+        material->SetTexture("_BlurTex", b);
+        Graphics::Blit(source, destination, material.get(), 1);
+        RenderTexture::ReleaseTemporary(a);
+        RenderTexture::ReleaseTemporary(b);
+    }
+};
+
+// Copies only: the chain must still reach the output.
+class Passthrough : public ImageEffect {
+public:
+    int calls = 0;
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+        ++calls;
+        Graphics::Blit(source, destination);
+    }
+};
+
+using ImageEffectTest = RenderFixture;
+
+TEST_F(ImageEffectTest, BlurRunsAtAnEighthOfTheSource) {
+    rs->SetScreenSize(100, 75);
+    Camera* cam = MakeCamera("Cam");
+    auto* blur = cam->gameObject()->AddComponent<TwoPassBlur>();
+    MakeRenderer("Box", {0, 0, 0}, box, red);
+    Frame();
+    EXPECT_EQ(blur->sourceWidth, 100);
+    EXPECT_EQ(blur->sourceHeight, 75);
+    EXPECT_TRUE(blur->destinationWasNull);
+
+    std::vector<const NullRenderBackend::Record*> blits;
+    for (auto& r : backend().records())
+        if (r.kind == Kind::Blit) blits.push_back(&r);
+    ASSERT_EQ(blits.size(), 3u);
+    // Copy into the small target, blur pass 0 into the second, combine pass 1 onto the screen.
+    EXPECT_EQ(blits[0]->shader, ShaderNames::BlitCopy);
+    EXPECT_EQ(blits[0]->viewport, (RectInt{0, 0, 12, 9}));
+    EXPECT_EQ(blits[1]->shader, ShaderNames::RadialBlur);
+    EXPECT_EQ(blits[1]->pass, 0);
+    EXPECT_EQ(blits[1]->sourceWidth, 12);
+    EXPECT_EQ(blits[1]->viewport, (RectInt{0, 0, 12, 9}));
+    EXPECT_EQ(blits[2]->pass, 1);
+    EXPECT_EQ(blits[2]->target, nullptr);
+    EXPECT_EQ(blits[2]->viewport, (RectInt{0, 0, 100, 75}));
+    EXPECT_EQ(blits[2]->sourceWidth, 100);
+    ASSERT_EQ(blits[2]->textures.size(), 1u);
+    EXPECT_EQ(blits[2]->textures[0].first, "_BlurTex");
+    EXPECT_EQ(blits[2]->textures[0].second->width(), 12);
+    EXPECT_EQ(blits[2]->textures[0].second->height(), 9);
+    // The scene itself went into the source, not onto the screen.
+    for (auto& r : backend().records()) {
+        if (r.kind == Kind::Mesh) {
+            EXPECT_NE(r.target, nullptr);
+        }
+    }
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    EXPECT_FALSE(LogContains("not released"));
+}
+
+TEST_F(ImageEffectTest, DisabledEffectsAreSkippedAndChainsReachTheCameraRect) {
+    Camera* cam = MakeCamera("Cam");
+    cam->rect = {0.5f, 0.5f, 0.5f, 0.5f};
+    auto* first = cam->gameObject()->AddComponent<Passthrough>();
+    auto* second = cam->gameObject()->AddComponent<Passthrough>();
+    auto* off = cam->gameObject()->AddComponent<Passthrough>();
+    off->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(second->calls, 1);
+    EXPECT_EQ(off->calls, 0);
+    const auto& recs = backend().records();
+    auto last = std::find_if(recs.rbegin(), recs.rend(), [](auto& r) { return r.kind == Kind::Blit; });
+    ASSERT_NE(last, recs.rend());
+    EXPECT_EQ(last->target, nullptr);
+    EXPECT_EQ(last->viewport, (RectInt{640, 360, 640, 360}));
+    EXPECT_EQ(rs->stats().blits, 2);
+
+    // Without effects the camera draws straight to its viewport.
+    first->SetEnabled(false);
+    second->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(backend().Count(Kind::Blit), 0);
+}
+
+TEST_F(ImageEffectTest, ForgottenTemporariesAreReclaimedWithAWarning) {
+    RenderTexture* t = RenderTexture::GetTemporary(64, 32);
+    EXPECT_EQ(t->width(), 64);
+    EXPECT_EQ(t->depth(), 0);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 1);
+    Frame();
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    EXPECT_TRUE(LogContains("not released"));
+    // The pooled one is handed out again.
+    EXPECT_EQ(RenderTexture::GetTemporary(64, 32), t);
+    RenderTexture::ReleaseTemporary(t);
+}
+}  // namespace
