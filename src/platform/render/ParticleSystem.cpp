@@ -13,8 +13,8 @@ constexpr float kGravity = 9.81f;
 constexpr float kSimulateStep = 1.0f / 60.0f;
 
 // A soft round dot, the look of a particle with no texture of its own.
-std::shared_ptr<Material> DefaultParticleMaterial() {
-    static std::shared_ptr<Material> material = [] {
+std::shared_ptr<Material> MakeDefaultMaterial() {
+    return [] {
         const int n = 32;
         auto tex = Texture::Solid(Color::white(), n, n);
         for (int y = 0; y < n; ++y)
@@ -30,7 +30,6 @@ std::shared_ptr<Material> DefaultParticleMaterial() {
         m->name = "Default-Particle";
         return m;
     }();
-    return material;
 }
 
 uint64_t SplitMix(uint64_t& x) {
@@ -65,9 +64,14 @@ float Curve::Evaluate(float t) const {
     return keys.back().second;
 }
 
+std::shared_ptr<Material> ParticleSystem::DefaultMaterial() {
+    static std::shared_ptr<Material> material = MakeDefaultMaterial();
+    return material;
+}
+
 ParticleSystem::ParticleSystem() {
     executionOrder = 10000;  // after game Updates, so emitters sit where the game left them
-    SetSharedMaterial(DefaultParticleMaterial());
+    SetSharedMaterial(DefaultMaterial());
 }
 
 template <class F>

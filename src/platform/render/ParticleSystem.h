@@ -53,6 +53,8 @@ enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 class ParticleSystem : public Renderer {
 public:
     ParticleSystem();
+    // The shared soft-dot, alpha-blended material new systems start with; copy it to vary.
+    static std::shared_ptr<Material> DefaultMaterial();
 
     // Main module.
     float duration = 5;  // seconds per cycle

@@ -89,8 +89,19 @@ void RenderSystem::Render() {
     current_ = {};
     backend_->BeginFrame(Screen::width(), Screen::height());
     std::vector<Camera*> cameras = Camera::allCameras();
-    if (cameras.empty()) {
-        // Nothing draws: show a clean frame rather than the last one.
+    // Unless the first camera on the screen paints all of it, start from black
+    // rather than whatever the last frame left.
+    const Camera* firstOnScreen = nullptr;
+    for (Camera* c : cameras)
+        if (!c->targetTexture) {
+            firstOnScreen = c;
+            break;
+        }
+    const bool coversScreen =
+        firstOnScreen && firstOnScreen->pixelRect() == RectInt{0, 0, Screen::width(), Screen::height()} &&
+        (firstOnScreen->clearFlags == CameraClearFlags::Skybox ||
+         firstOnScreen->clearFlags == CameraClearFlags::SolidColor);
+    if (!coversScreen) {
         backend_->SetTarget(nullptr, {0, 0, Screen::width(), Screen::height()});
         backend_->Clear(true, true, Color::black());
     }

@@ -30,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(Layers, CameraCullingTest,
                                            MaskCase{5, 32, true}, MaskCase{5, 64, false},
                                            MaskCase{17, 131072, true}, MaskCase{15, ~(1 << 15), false},
                                            MaskCase{31, static_cast<int>(1u << 31), true},
-                                           MaskCase{16, (1 << 15) | (1 << 16), true}));
+                                           MaskCase{16, (1 << 15) | (1 << 16), true}),
+                         [](const auto& info) {
+                             return "Layer" + std::to_string(info.param.objectLayer) + "Case" +
+                                    std::to_string(info.index);
+                         });
 
 using CameraTest = RenderFixture;
 
@@ -67,13 +71,18 @@ TEST_F(CameraTest, CamerasDrawInDepthOrderEachWithItsOwnClear) {
     EXPECT_TRUE(clears[2]->clearDepth);
     EXPECT_EQ(rs->stats().cameras, 4);
 
-    // Raising a depth reorders at once.
+    // Lowering a depth reorders at once; with a depth-only camera first, the
+    // screen is blacked out before it.
     showcase->depth = -1;
     Frame();
-    auto first = std::find_if(backend().records().begin(), backend().records().end(),
-                              [](auto& r) { return r.kind == Kind::Clear; });
-    ASSERT_NE(first, backend().records().end());
-    EXPECT_FALSE(first->clearColor);
+    clears.clear();
+    for (auto& r : backend().records())
+        if (r.kind == Kind::Clear) clears.push_back(&r);
+    ASSERT_EQ(clears.size(), 4u);
+    EXPECT_EQ(clears[0]->color, Color::black());
+    EXPECT_EQ(clears[0]->viewport, (RectInt{0, 0, 1280, 720}));
+    EXPECT_FALSE(clears[1]->clearColor);
+    EXPECT_EQ(clears[2]->color, RenderSettings::skyColor);
 }
 
 TEST_F(CameraTest, ViewportRectAndTargetTextureSetThePixelRect) {

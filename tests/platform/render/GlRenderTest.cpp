@@ -1,0 +1,200 @@
+// Draws on a real GL context (SDL's offscreen driver, llvmpipe here) and checks
+// colours read back from the frame. Skips when no context can be made.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/ImageEffect.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+#include "support/EngineFixture.h"
+
+namespace {
+struct Rgb {
+    int r, g, b;
+};
+
+class GlRenderTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions o;
+        o.width = 320;
+        o.height = 240;
+        o.vsync = false;
+        std::string error;
+        window = GlWindow::Create(o, &error);
+        if (!window) GTEST_SKIP() << "no GL context: " << error;
+        rs = RenderSystem::Install(window.get());
+        RenderSettings::skyColor = {0.2f, 0.4f, 0.9f, 1};
+        RenderSettings::ambientLight = {0.3f, 0.3f, 0.3f, 1};
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        RenderSystem::Uninstall();
+        window.reset();
+    }
+    Camera* MakeCamera(Vector3 position) {
+        GameObject* go = GameObject::Create("Main Camera");
+        go->transform()->SetPosition(position);
+        return go->AddComponent<Camera>();
+    }
+    MeshRenderer* MakeBox(Vector3 position, Color color, Vector3 size = Vector3::one()) {
+        GameObject* go = GameObject::Create("Box");
+        go->transform()->SetPosition(position);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Box(size).Share());
+        r->SetSharedMaterial(Material::Lit(color));
+        return r;
+    }
+    void MakeSun(Vector3 euler, float intensity = 1) {
+        GameObject* go = GameObject::Create("Sun");
+        go->transform()->SetEulerAngles(euler);
+        go->AddComponent<Light>()->intensity = intensity;
+    }
+    Rgb Pixel(int x, int y) {
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(rs->ReadScreenPixels({x, y, 1, 1}, px));
+        return px.size() >= 3 ? Rgb{px[0], px[1], px[2]} : Rgb{-1, -1, -1};
+    }
+    static void ExpectNear(Rgb got, Rgb want, int tolerance, const char* what) {
+        EXPECT_NEAR(got.r, want.r, tolerance) << what;
+        EXPECT_NEAR(got.g, want.g, tolerance) << what;
+        EXPECT_NEAR(got.b, want.b, tolerance) << what;
+    }
+    void SaveIfAsked(const char* name) {
+        if (const char* dir = std::getenv("MK_RENDER_SHOTS")) {
+            std::string error;
+            EXPECT_TRUE(window->SaveScreenshot(std::string(dir) + "/" + name + ".png", &error)) << error;
+        }
+    }
+    std::unique_ptr<GlWindow> window;
+    RenderSystem* rs = nullptr;
+};
+
+TEST_F(GlRenderTest, LitBoxInFrontOfTheCameraOverTheSky) {
+    MakeCamera({0, 0, -5});
+    MakeBox({0, 0, 0}, Color::red(), {2, 2, 2});
+    MakeSun({0, 0, 0});  // shining along +z, straight onto the face the camera sees
+    RunFrames(1);
+    SaveIfAsked("box");
+    // The near face: red x (ambient + full sun), clamped.
+    ExpectNear(Pixel(160, 120), {255, 0, 0}, 3, "box centre");
+    ExpectNear(Pixel(4, 4), {51, 102, 230}, 2, "sky corner");
+    ExpectNear(Pixel(315, 235), {51, 102, 230}, 2, "sky corner");
+    EXPECT_EQ(rs->drawCalls(), 1);
+}
+
+TEST_F(GlRenderTest, SunAngleAmbientAndFogShadeTheBox) {
+    MakeCamera({0, 0, -5});
+    MakeBox({-1.2f, 0, 0}, Color::white());
+    MeshRenderer* far = MakeBox({1.2f, 0, 60}, Color::white(), {40, 40, 1});
+    MakeSun({0, 180, 0});  // from behind: only ambient on the faces we see
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Linear;
+    RenderSettings::fogColor = {0.8f, 0.8f, 0.8f, 1};
+    RenderSettings::fogStartDistance = 10;
+    RenderSettings::fogEndDistance = 40;
+    RunFrames(1);
+    SaveIfAsked("fog");
+    // Ambient only: 0.3 of white.
+    ExpectNear(Pixel(110, 120), {77, 77, 77}, 3, "near box in shade");
+    // Past the fog's end the far wall is all fog.
+    ExpectNear(Pixel(200, 170), {204, 204, 204}, 3, "far wall in fog");
+    far->gameObject()->SetActive(false);
+    RunFrames(1);
+    ExpectNear(Pixel(200, 170), {51, 102, 230}, 2, "sky behind");
+}
+
+TEST_F(GlRenderTest, EveryShaderBuildsAndTheDeviceOffersEffects) {
+    EXPECT_TRUE(Graphics::supportsImageEffects());
+    EXPECT_TRUE(Graphics::supportsRenderTextures());
+    for (const std::string& name : Shader::Names()) EXPECT_TRUE(Shader::Find(name)->isSupported()) << name;
+}
+
+// The two-pass radial blur, centred, as the race camera uses it during a boost.
+class Blur : public ImageEffect {
+public:
+    std::shared_ptr<Material> material = Material::Create(ShaderNames::RadialBlur);
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+        material->SetFloat("_SampleDist", 0.17f);
+        material->SetFloat("_SampleStrength", 1.3f);
+        material->SetFloat("_CenterX", 0.5f);
+        material->SetFloat("_CenterY", 0.5f);
+        RenderTexture* a = RenderTexture::GetTemporary(source->width() / 8, source->height() / 8, 0);
+        RenderTexture* b = RenderTexture::GetTemporary(source->width() / 8, source->height() / 8, 0);
+        Graphics::Blit(source, a);
+        Graphics::Blit(a, b, material.get(), 0);
+        material->SetTexture("_BlurTex", b);
+        Graphics::Blit(source, destination, material.get(), 1);
+        RenderTexture::ReleaseTemporary(a);
+        RenderTexture::ReleaseTemporary(b);
+    }
+};
+
+TEST_F(GlRenderTest, RadialBlurKeepsTheCentreAndSmearsTheEdges) {
+    Camera* cam = MakeCamera({0, 0, -5});
+    MakeBox({0, 0, 0}, Color::red(), {1, 1, 1});
+    // A thin white post near the left edge: blurred, it spreads and dims.
+    MakeBox({-3.2f, 0, 0}, Color::white(), {0.1f, 6, 0.1f});
+    MakeSun({0, 0, 0});
+    RunFrames(1);
+    const Rgb sharpPost = Pixel(26, 120);
+    cam->gameObject()->AddComponent<Blur>();
+    RunFrames(1);
+    SaveIfAsked("blur");
+    ExpectNear(Pixel(160, 120), {255, 0, 0}, 8, "centre stays sharp");
+    ExpectNear(Pixel(4, 4), {51, 102, 230}, 12, "sky corner");
+    Rgb blurred = Pixel(26, 120);
+    EXPECT_GT(sharpPost.g, 200);
+    EXPECT_LT(blurred.g, sharpPost.g - 30) << "the post should be smeared at the edge";
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+}
+
+TEST_F(GlRenderTest, CameraIntoATextureThenOntoTheScreen) {
+    Camera* offscreen = MakeCamera({0, 0, -5});
+    offscreen->targetTexture = RenderTexture::Create(64, 48);
+    offscreen->clearFlags = CameraClearFlags::SolidColor;
+    offscreen->backgroundColor = Color::green();
+    offscreen->cullingMask = 0;
+    Camera* main = MakeCamera({0, 0, -5});
+    main->depth = 1;
+    main->rect = {0, 0, 0.5f, 1};
+    MakeBox({0, 0, 0}, Color::blue(), {2, 2, 2});
+    MakeSun({0, 0, 0});
+    RunFrames(1);
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(rs->backend().ReadPixels(offscreen->targetTexture.get(), {32, 24, 1, 1}, px));
+    ExpectNear({px[0], px[1], px[2]}, {0, 255, 0}, 1, "texture camera");
+    // The half-width main camera: the box at its centre; the right half holds nothing but black.
+    ExpectNear(Pixel(80, 120), {0, 0, 255}, 3, "box in the left viewport");
+    ExpectNear(Pixel(240, 120), {0, 0, 0}, 1, "no camera on the right");
+}
+
+TEST_F(GlRenderTest, ParticlesBrightenTheSky) {
+    MakeCamera({0, 0, -6});
+    GameObject* fx = GameObject::Create("FX");
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->SetSharedMaterial(Material::Create(ShaderNames::ParticlesAdditive));
+    ps->sharedMaterial()->SetMainTexture(Texture::Solid(Color::white()));
+    ps->startColor = Color{1, 1, 0, 1};
+    ps->startSize = 1.5f;
+    ps->startSpeed = 0;
+    ps->shape = ParticleShape::Point;
+    ps->Emit(1);
+    RunFrames(1);
+    SaveIfAsked("particles");
+    ExpectNear(Pixel(160, 120), {255, 255, 230}, 3, "additive particle over sky");
+    EXPECT_EQ(rs->stats().dynamicDraws, 1);
+}
+}  // namespace
