@@ -176,6 +176,8 @@ void RegisterBuiltinShaders() {
     Add(ShaderNames::Lines, ShaderKind::Mesh, RenderQueue::Overlay, {{kMeshVertex, kLinesFragment}});
     Add(ShaderNames::BlitCopy, ShaderKind::Blit, RenderQueue::Overlay,
         {{kBlitVertex, kCopyFragment, ShaderBlend::Off, false, false, false}});
+    Add(ShaderNames::GUIText, ShaderKind::Blit, RenderQueue::Overlay,
+        {{kBlitVertex, kCopyFragment, ShaderBlend::Alpha, false, false, false}});
     Add(ShaderNames::RadialBlur, ShaderKind::Blit, RenderQueue::Overlay,
         {{kBlitVertex, kRadialBlurFragment, ShaderBlend::Off, false, false, false},
          {kBlitVertex, kRadialCombineFragment, ShaderBlend::Off, false, false, false}});

@@ -1,5 +1,6 @@
 #include "platform/render/GlRenderBackend.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <cstddef>
@@ -120,7 +121,13 @@ GlRenderBackend::GlRenderBackend(GlWindow* window) : window_(window), alive_(std
 }
 
 GlRenderBackend::~GlRenderBackend() {
+    // Without a current context (the window went first) there is nothing left to free.
+    const bool context = SDL_GL_GetCurrentContext() != nullptr;
+    if (!context) *alive_ = false;
     white_.reset();
+    // GPU copies still held by meshes and textures are dropped from now on without GL calls.
+    *alive_ = false;
+    if (!context) return;
     for (auto& [key, p] : programs_)
         if (p.id) glDeleteProgram(p.id);
     glDeleteBuffers(1, &instanceVbo_);
@@ -129,8 +136,6 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &dynamicVao_);
     glDeleteVertexArrays(1, &quadVao_);
-    // GPU copies still held by meshes and textures are dropped without GL calls.
-    *alive_ = false;
 }
 
 void GlRenderBackend::BeginFrame(int, int) {

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Debug.h"
+#include "platform/render/GUI.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/ImageEffect.h"
@@ -16,6 +17,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/TextRasterizer.h"
 
 namespace {
 std::unique_ptr<RenderSystem>& Installed() {
@@ -57,13 +59,17 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, GlWindow* win
     : backend_(std::move(backend)), window_(window) {
     blitCopy_ = Material::Create(ShaderNames::BlitCopy);
     lineMaterial_ = Material::Create(ShaderNames::Lines);
+    textMaterial_ = Material::Create(ShaderNames::GUIText);
+    if (window_) text_ = std::make_unique<TextRasterizer>();
     if (window_) {
         Screen::width_ = window_->width();
         Screen::height_ = window_->height();
     }
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+    Engine::Get().RemoveSystem(this);
+}
 
 NullRenderBackend* RenderSystem::nullBackend() {
     return backend_->isNull() ? static_cast<NullRenderBackend*>(backend_.get()) : nullptr;
@@ -75,9 +81,30 @@ void RenderSystem::SetScreenSize(int width, int height) {
     Screen::height_ = std::max(height, 1);
 }
 
+void RenderSystem::Present() {
+    const auto& labels = GUI::labels();
+    stats_.guiLabels = static_cast<int>(labels.size());
+    if (text_) {
+        backend_->SetTarget(nullptr, {0, 0, Screen::width(), Screen::height()});
+        for (const GUI::LabelRecord& l : labels) {
+            std::shared_ptr<Texture> t = text_->Render(l.text, l.style.fontSize, l.style.color);
+            if (!t) continue;
+            // Label rectangles count from the top-left; GL viewports from the bottom-left.
+            RectInt at{static_cast<int>(l.position.x),
+                       Screen::height() - static_cast<int>(l.position.y) - t->height(), t->width(),
+                       t->height()};
+            backend_->Blit(t.get(), nullptr, at, *textMaterial_, 0);
+            ++stats_.drawCalls;
+        }
+        backend_->EndFrame();
+    }
+    GUI::Clear();
+}
+
 void RenderSystem::OnEngineReset() {
     RenderTexture::ClearPool();
     Debug::ClearLines();
+    GUI::Clear();
     RenderSettings::Reset();
 }
 

@@ -16,6 +16,7 @@
 class Camera;
 class GlWindow;
 class NullRenderBackend;
+class TextRasterizer;
 
 struct RenderStats {
     int drawCalls = 0;     // every call to the device: mesh, dynamic and blit
@@ -27,6 +28,7 @@ struct RenderStats {
     int culledRenderers = 0;
     int cameras = 0;
     int triangles = 0;
+    int guiLabels = 0;  // diagnostics labels drawn over the frame
 };
 
 class RenderSystem : public EngineSystem {
@@ -52,6 +54,8 @@ public:
     int maxInstancesPerDraw = 512;
 
     void Render() override;
+    // Draws this frame's diagnostics labels (asked for in OnGUI) over everything.
+    void Present() override;
     void OnEngineReset() override;
 
     // One camera now, with its image effects.
@@ -72,6 +76,8 @@ private:
     GlWindow* window_;
     std::shared_ptr<Material> blitCopy_;
     std::shared_ptr<Material> lineMaterial_;
+    std::shared_ptr<Material> textMaterial_;
+    std::unique_ptr<TextRasterizer> text_;
     DynamicGeometry debugLines_;
     DrawCollector collector_;
     std::vector<InstanceData> instanceScratch_;

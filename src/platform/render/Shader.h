@@ -69,6 +69,7 @@ inline constexpr const char* ParticlesAdditive = "Particles/Additive";
 inline constexpr const char* RadialBlur = "Quillo/ImageEffect/Unlit/RadialBlur";
 inline constexpr const char* BlitCopy = "Hidden/BlitCopy";
 inline constexpr const char* Lines = "Hidden/Lines";
+inline constexpr const char* GUIText = "Hidden/GUIText";  // alpha-blended copy for labels
 }  // namespace ShaderNames
 
 // Registers the shaders above (called once by the registry).

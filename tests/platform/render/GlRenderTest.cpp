@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GUI.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageEffect.h"
@@ -196,5 +197,27 @@ TEST_F(GlRenderTest, ParticlesBrightenTheSky) {
     SaveIfAsked("particles");
     ExpectNear(Pixel(160, 120), {255, 255, 230}, 3, "additive particle over sky");
     EXPECT_EQ(rs->stats().dynamicDraws, 1);
+}
+class Label : public Component {
+public:
+    void OnGUI() override { GUI::Label({20, 20, 200, 40}, "MechaKart 60", {Color::white(), 28}); }
+};
+
+TEST_F(GlRenderTest, LabelsDrawOverTheFrameFromTheTopLeft) {
+    MakeCamera({0, 0, -5});
+    GameObject::Create("ShowFPS")->AddComponent<Label>();
+    RunFrames(1);
+    SaveIfAsked("label");
+    std::vector<uint8_t> px;
+    // The label's band near the top (GL rows count from the bottom): some white glyph pixels.
+    ASSERT_TRUE(rs->ReadScreenPixels({20, 240 - 20 - 30, 150, 30}, px));
+    int white = 0;
+    for (size_t i = 0; i < px.size(); i += 4) white += px[i] > 200 && px[i + 1] > 200 && px[i + 2] > 200;
+    EXPECT_GT(white, 20);
+    // Nothing near the bottom.
+    ASSERT_TRUE(rs->ReadScreenPixels({20, 10, 150, 30}, px));
+    white = 0;
+    for (size_t i = 0; i < px.size(); i += 4) white += px[i] > 200 && px[i + 1] > 200 && px[i + 2] > 200;
+    EXPECT_EQ(white, 0);
 }
 }  // namespace
