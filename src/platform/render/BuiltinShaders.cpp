@@ -165,6 +165,8 @@ void RegisterBuiltinShaders() {
     const std::string lit = Join(kFog, kLitFragment);
     const std::string unlit = Join(kFog, kUnlitFragment);
     Add(ShaderNames::Lit, ShaderKind::Mesh, RenderQueue::Geometry, {{kMeshVertex, lit}});
+    Add(ShaderNames::LitTransparent, ShaderKind::Mesh, RenderQueue::Transparent,
+        {{kMeshVertex, lit, ShaderBlend::Alpha, false, true, true}});
     Add(ShaderNames::Unlit, ShaderKind::Mesh, RenderQueue::Geometry, {{kMeshVertex, unlit}});
     Add(ShaderNames::UnlitLightmap, ShaderKind::Mesh, RenderQueue::Geometry, {{kMeshVertex, unlit}});
     Add(ShaderNames::UnlitTransparent, ShaderKind::Mesh, RenderQueue::Transparent,

@@ -297,8 +297,8 @@ void RenderSystem::Submit(std::vector<DrawItem>& items, const FrameConstants& fr
     const size_t opaqueCount = static_cast<size_t>(mid - order_.begin());
     for (size_t i = 0; i < opaqueCount; ++i)
         if (i == 0 || !sameBatch(order_[i - 1], order_[i])) groupStarts_.push_back(i);
-    std::vector<std::pair<size_t, size_t>> groups;  // (start, count) in order_
-    groups.reserve(groupStarts_.size());
+    std::vector<std::pair<size_t, size_t>>& groups = groups_;
+    groups.clear();
     for (size_t g = 0; g < groupStarts_.size(); ++g) {
         size_t end = g + 1 < groupStarts_.size() ? groupStarts_[g + 1] : opaqueCount;
         groups.emplace_back(groupStarts_[g], end - groupStarts_[g]);

@@ -4,8 +4,15 @@
 // material); opaque queues grouped by material and near groups first,
 // transparent ones back to front. Then the cameras' image effects.
 //
-// The app installs it once after opening its window (or with no window for a
-// headless run: the null backend, same scene API, no GL calls).
+// The app installs it once after opening its window, and uninstalls it before
+// the window closes:
+//     RenderSystem::Install(window.get());   // or Install(nullptr) headless
+//     ... frames ...
+//     RenderSystem::Uninstall();
+// With no window it runs the null backend: same scene API, no GL calls, and a
+// record of what would have been drawn. It clears and draws the frame in the
+// Render phase and the diagnostics labels in the Present phase; swapping the
+// buffers stays with the app.
 #include <memory>
 #include <vector>
 
@@ -83,6 +90,7 @@ private:
     std::vector<InstanceData> instanceScratch_;
     std::vector<size_t> order_;
     std::vector<size_t> groupStarts_;
+    std::vector<std::pair<size_t, size_t>> groups_;  // (start, count) in order_
     RenderTexture* effectOutput_ = nullptr;
     RectInt effectOutputRect_;
     int frame_ = 0;

@@ -61,6 +61,8 @@ public:
 // The names of the shaders the engine ships.
 namespace ShaderNames {
 inline constexpr const char* Lit = "Mobile/Diffuse";  // texture x vertex colour x _Color, sun + ambient + fog
+// The lit look with alpha blending, for parts that fade (a blinking, untouchable car).
+inline constexpr const char* LitTransparent = "Legacy Shaders/Transparent/Diffuse";
 inline constexpr const char* Unlit = "Unlit/Texture";
 inline constexpr const char* UnlitTransparent = "Unlit/Transparent";
 inline constexpr const char* UnlitLightmap = "Mobile/Unlit (Supports Lightmap)";

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/resources/Resources.h"
+
 Texture::Texture(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {}
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba,
@@ -69,5 +71,16 @@ std::shared_ptr<Texture> Texture::LoadPNG(const std::string& path, std::string* 
     SDL_FreeSurface(rgba);
     auto t = FromPixels(w, h, std::move(pixels), error);
     if (t) t->name = path;
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view resourcePath, std::string* error) {
+    auto file = Resources::Resolve(resourcePath, {".png"});
+    if (!file) {
+        if (error) *error = "no image resource '" + std::string(resourcePath) + "' (looked for a .png)";
+        return nullptr;
+    }
+    auto t = LoadPNG(*file, error);
+    if (t) t->name = std::string(resourcePath);
     return t;
 }

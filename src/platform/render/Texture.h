@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -25,6 +26,8 @@ public:
     static std::shared_ptr<Texture> Solid(Color color, int width = 1, int height = 1);
     // A PNG file; null and an error naming the file when it cannot be read.
     static std::shared_ptr<Texture> LoadPNG(const std::string& path, std::string* error = nullptr);
+    // A shipped image by resource path without extension ("Textures/Road").
+    static std::shared_ptr<Texture> Load(std::string_view resourcePath, std::string* error = nullptr);
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;

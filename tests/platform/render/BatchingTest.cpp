@@ -1,6 +1,11 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RenderFixture.h"
+#include "platform/core/Application.h"
 #include "platform/render/Graphics.h"
 
 namespace {
@@ -178,5 +183,29 @@ TEST_F(MaterialTest, TexturesFromPixelsCheckTheirSize) {
     EXPECT_NEAR(t->GetPixel(1, 0).a, 128 / 255.0f, 1e-6);
     EXPECT_EQ(Texture::LoadPNG("/no/such/file.png", &error), nullptr);
     EXPECT_NE(error.find("/no/such/file.png"), std::string::npos);
+}
+TEST_F(MaterialTest, PngImagesLoadWithTheirTopRowLast) {
+    // A 2 x 2 image: top row red, green; bottom row blue, white (half transparent).
+    const uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), 2, 2, 32, 8, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(s, nullptr);
+    const std::string dir = ::testing::TempDir() + "mk_render_png";
+    std::filesystem::create_directories(dir + "/Textures");
+    ASSERT_EQ(IMG_SavePNG(s, (dir + "/Textures/Check.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    const std::string shipped = Application::ResourcesPath();
+    Application::SetResourcesPath(dir);
+    std::string error;
+    auto t = Texture::Load("Textures/Check", &error);
+    auto missing = Texture::Load("Textures/Missing", &error);
+    Application::SetResourcesPath(shipped);
+    ASSERT_NE(t, nullptr) << error;
+    EXPECT_EQ(t->GetPixel(0, 1), Color::red());
+    EXPECT_EQ(t->GetPixel(1, 1), Color::green());
+    EXPECT_EQ(t->GetPixel(0, 0), Color::blue());
+    EXPECT_NEAR(t->GetPixel(1, 0).a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_NE(error.find("Textures/Missing"), std::string::npos);
 }
 }  // namespace

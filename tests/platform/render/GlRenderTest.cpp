@@ -198,6 +198,47 @@ TEST_F(GlRenderTest, ParticlesBrightenTheSky) {
     ExpectNear(Pixel(160, 120), {255, 255, 230}, 3, "additive particle over sky");
     EXPECT_EQ(rs->stats().dynamicDraws, 1);
 }
+TEST_F(GlRenderTest, InstancesTexturesAndEditedMeshesDrawTrue) {
+    MakeCamera({0, 0, -5});
+    MakeSun({0, 0, 0});
+    RenderSettings::ambientLight = Color::black();
+    // Two boxes on one material; the right one tinted through its own copy: still one call.
+    MeshRenderer* left = MakeBox({-1.5f, 1, 0}, Color::white());
+    MeshRenderer* right = MakeBox({1.5f, 1, 0}, Color::white());
+    right->SetMesh(left->mesh());
+    right->SetSharedMaterial(left->sharedMaterialPtr());
+    right->material()->SetColor({0, 1, 0, 1});
+    // A quad with a red | blue texture, point sampled, shifted by half its width.
+    GameObject* sign = GameObject::Create("Sign");
+    sign->transform()->SetPosition({0, -1.2f, 0});
+    auto* quad = sign->AddComponent<MeshRenderer>();
+    auto mesh = Mesh::Quad(2, 1).Share();
+    quad->SetMesh(mesh);
+    auto tex = Texture::FromPixels(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+    tex->filterMode = FilterMode::Point;
+    quad->SetSharedMaterial(Material::Create(ShaderNames::Unlit));
+    quad->sharedMaterial()->SetMainTexture(tex);
+    RunFrames(1);
+    ExpectNear(Pixel(160 - 55, 120 + 40), {255, 255, 255}, 3, "left box");
+    ExpectNear(Pixel(160 + 55, 120 + 40), {0, 255, 0}, 3, "right box in its own colour");
+    ExpectNear(Pixel(160 - 20, 120 - 50), {255, 0, 0}, 1, "texture's left half");
+    ExpectNear(Pixel(160 + 20, 120 - 50), {0, 0, 255}, 1, "texture's right half");
+    EXPECT_EQ(rs->stats().meshDraws, 2);
+
+    quad->sharedMaterial()->SetMainTextureOffset({0.5f, 0});
+    mesh->SetColor({1, 1, 1, 1});
+    tex->SetPixel(0, 0, Color::yellow());
+    tex->Apply();
+    RunFrames(1);
+    ExpectNear(Pixel(160 - 20, 120 - 50), {0, 0, 255}, 1, "shifted: blue on the left");
+    ExpectNear(Pixel(160 + 20, 120 - 50), {255, 235, 4}, 2, "re-uploaded texel on the right");
+    // Editing the geometry re-uploads it.
+    for (Vector3& v : mesh->vertices) v.y -= 0.6f;
+    mesh->RecalculateBounds();
+    RunFrames(1);
+    ExpectNear(Pixel(160 - 20, 120 - 50), {51, 102, 230}, 2, "quad moved away");
+}
+
 class Label : public Component {
 public:
     void OnGUI() override { GUI::Label({20, 20, 200, 40}, "MechaKart 60", {Color::white(), 28}); }
