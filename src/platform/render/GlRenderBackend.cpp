@@ -23,7 +23,7 @@ struct GlMesh : GpuResource {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     ~GlMesh() override {
-        if (!alive || !*alive) return;
+        if (!alive || !*alive || !SDL_GL_GetCurrentContext()) return;
         glDeleteVertexArrays(1, &vao);
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
@@ -36,7 +36,7 @@ struct GlTexture : GpuResource {
     FilterMode filter = FilterMode::Bilinear;
     TextureWrapMode wrap = TextureWrapMode::Repeat;
     ~GlTexture() override {
-        if (!alive || !*alive) return;
+        if (!alive || !*alive || !SDL_GL_GetCurrentContext()) return;
         glDeleteTextures(1, &texture);
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
         if (depth) glDeleteRenderbuffers(1, &depth);
