@@ -24,6 +24,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "profile/ProfileSeams.h"
 #include "platform/render/GlWindow.h"
+#include "platform/render/RenderSystem.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -41,12 +42,11 @@ std::string FindResources(const std::string& requested) {
     return MK_DEFAULT_RESOURCES;
 }
 
-// Clears the frame until the renderer takes over the window, and writes the
-// screenshot of the last frame before it is presented.
+// Writes the screenshot of the last frame before it is presented, and swaps.
+// Runs after the render system has drawn the frame.
 class FramePresenter : public EngineSystem {
 public:
     FramePresenter(GlWindow* window, std::string screenshot) : window_(window), screenshot_(std::move(screenshot)) {}
-    void Render() override { window_->Clear(0.39f, 0.62f, 0.86f); }
     void Present() override {
         if (captureNext_ && !screenshot_.empty()) {
             std::string error;
@@ -93,6 +93,7 @@ void GameApp::InstallFacilities() {
 void GameApp::ShutDown() {
     // Destroying the world runs every OnDisable/OnDestroy (the profile saves there).
     Engine::Get().Reset();
+    RenderSystem::Uninstall();
     AudioSystem::Close();
 }
 
@@ -121,6 +122,8 @@ int GameApp::RunHeadless() {
         std::fprintf(stderr, "mechakart: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    // The null device: cameras and draws are counted, not drawn.
+    RenderSystem::Install(nullptr)->SetScreenSize(options_.windowWidth, options_.windowHeight);
     Engine& engine = Engine::Get();
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         if (g_stop || Application::QuitRequested()) break;
@@ -149,6 +152,7 @@ int GameApp::RunWindowed() {
     SDL_DisableScreenSaver();  // the screen never sleeps during play
     InputSystem::Install();
     Input::SetScreenSize(window->width(), window->height());
+    RenderSystem::Install(window.get());
     FramePresenter presenter(window.get(), options_.screenshot);
     Engine& engine = Engine::Get();
     engine.AddSystem(&presenter, 1000);
@@ -200,5 +204,8 @@ int GameApp::RunWindowed() {
     }
     engine.RemoveSystem(&presenter);
     engine.realtimeClock = nullptr;
+    // The world goes before the GL context it draws with.
+    Engine::Get().Reset();
+    RenderSystem::Uninstall();
     return 0;
 }
