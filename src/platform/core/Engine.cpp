@@ -69,35 +69,28 @@ void Engine::Unregister(Component* component) {
     if (pending != pendingAdd_.end()) {
         pendingAdd_.erase(pending);
     } else {
-        auto it = std::lower_bound(scheduled_.begin(), scheduled_.end(), component,
-                                   [&](Component* a, Component* b) {
-                                       if (!a) return false;  // holes never sit before a live entry we seek
-                                       return ScheduleBefore(a, b, a->sequence_, b->sequence_);
-                                   });
-        // Holes make the binary search approximate; finish with a short scan.
-        auto exact = std::find(it == scheduled_.end() ? scheduled_.begin() : it, scheduled_.end(), component);
-        if (exact == scheduled_.end()) exact = std::find(scheduled_.begin(), scheduled_.end(), component);
-        if (exact != scheduled_.end()) *exact = nullptr;
+        // A hole keeps the indices of a callback pass in progress valid; holes are
+        // swept at the end of the frame.
+        auto it = std::find(scheduled_.begin(), scheduled_.end(), component);
+        if (it != scheduled_.end()) *it = nullptr;
     }
     for (auto& c : pendingStart_)
         if (c == component) c = nullptr;
 }
 
 void Engine::MergePendingComponents() {
-    if (pendingAdd_.empty()) return;
+    // Never reorder under a running pass: its indices must stay valid.
+    if (pendingAdd_.empty() || iterating_ > 0) return;
+    auto before = [](const Component* a, const Component* b) { return ScheduleBefore(a, b, a->sequence_, b->sequence_); };
     for (Component* c : pendingAdd_) {
-        if (scheduled_.empty() || ScheduleBefore(scheduled_.back() ? scheduled_.back() : c, c,
-                                                 scheduled_.back() ? scheduled_.back()->sequence_ : 0,
-                                                 c->sequence_)) {
-            scheduled_.push_back(c);
+        auto last = std::find_if(scheduled_.rbegin(), scheduled_.rend(), [](Component* p) { return p != nullptr; });
+        if (last == scheduled_.rend() || before(*last, c)) {
+            scheduled_.push_back(c);  // the usual case: newest and default order
             continue;
         }
-        // Rare: a component with a lower execution order than the newest ones.
+        // A component with a lower execution order than the newest ones.
         std::erase(scheduled_, nullptr);
-        auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), c, [](Component* a, Component* b) {
-            return ScheduleBefore(a, b, a->sequence_, b->sequence_);
-        });
-        scheduled_.insert(at, c);
+        scheduled_.insert(std::upper_bound(scheduled_.begin(), scheduled_.end(), c, before), c);
     }
     pendingAdd_.clear();
 }
