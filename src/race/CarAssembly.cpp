@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "props/PropControl.h"
 #include "race/CarMove.h"
@@ -10,7 +11,11 @@
 CarMove* CarAssembly::Build(const std::string& name, int modelId, CarType type, Transform* parent) {
     GameObject* o = GameObject::Create(name, parent);
     o->SetTag("ItemCar");
-    o->AddComponent<BoxCollider>()->SetSize({2.2f, 1.6f, 4.2f});
+    // The look-ahead rays of the drivers test this layer.
+    o->SetLayer(LayerMask::NameToLayer("ItemCar"));
+    auto* box = o->AddComponent<BoxCollider>();
+    box->SetSize({2.2f, 1.6f, 4.2f});
+    box->SetCenter({0, 0.8f, 0});  // sits on the road, so rays at body height meet it
     auto* body = o->AddComponent<Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);

@@ -72,6 +72,12 @@ public:
     float CuttleFishTime = 0;
     int curEggCount = 0;
 
+    // Reads the player's character and coin multiplier from the profile and the
+    // race's fruit rewards and prop figures from the tables.
+    void Init();
+    void InitDropProps();
+    void InitPlayerSelfSkill();
+
     void Awake() override { Instance = this; }
     void OnDisable() override {
         KillCountChangeEvent.Clear();

@@ -1,0 +1,28 @@
+#pragma once
+// A driver for the player's car (demos, tests, benchmarks): it holds the inside
+// of the coming bend, swerves around cars ahead with the opponents' look-ahead
+// rays, and uses a held prop at once.
+#include "platform/core/Component.h"
+
+class CarMove;
+
+class AutoplayDriver : public Component {
+public:
+    AutoplayDriver() { executionOrder = 8; }  // steers before the car moves
+
+    CarMove* carMove = nullptr;
+    float lookAhead = 40;         // distance along the road at which bends are judged
+    float insideOffset = 9;       // lateral offset held on the inside of a bend
+    float bendThreshold = 0.15f;  // sine of the heading change that counts as a bend
+    float deadZone = 0.7f;        // no steering within this of the target
+    float avoidShift = 5;         // sideways step away from a car ahead
+    float avoidHold = 1.0f;       // seconds a swerve target is kept
+    float targetOffset = 0;       // where the driver wants the car now
+
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    float avoidUntil_ = -1;
+    int step_ = 0;
+};

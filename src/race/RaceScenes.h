@@ -1,0 +1,14 @@
+#pragma once
+// The game's two working scenes, registered with the engine by name: "GameScene"
+// builds a race (road, cars, referee, missions, camera, race UI) from the
+// profile's game mode and selected level; "UIScene" the menus (for now the
+// interim menu that leads back into races).
+namespace RaceScenes {
+// The player's car gets the autoplay driver in races built from now on.
+inline bool autoplay = false;
+
+// Registers both scenes with the SceneManager.
+void Register();
+void BuildGameScene();
+void BuildUIScene();
+}  // namespace RaceScenes

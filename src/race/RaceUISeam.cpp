@@ -1,0 +1,95 @@
+#include "race/RaceUISeam.h"
+
+#include "foundation/GlobalConst.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "race/AutoplayDriver.h"
+#include "race/CarMove.h"
+#include "race/EventLayerController.h"
+#include "race/GameController.h"
+#include "race/LoadingPage.h"
+#include "race/PlayerCarControl.h"
+#include "race/RaceHooks.h"
+
+void RaceUISeam::Awake() {
+    Instance = this;
+    RaceHooks::showModule = [this](UISceneModuleType m) { ShowModule(m); };
+}
+
+void RaceUISeam::Start() {
+    if (EventLayerController* layers = EventLayerController::Instance) layers->Init();
+    // The race's modules exist from here on: the loading page may open the race.
+    GlobalConst::IsUIReady = true;
+}
+
+void RaceUISeam::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+        RaceHooks::showModule = nullptr;
+    }
+}
+
+void RaceUISeam::ShowModule(UISceneModuleType module) {
+    shown.push_back(module);
+    curBoxType = module;
+    if (EventLayerController* layers = EventLayerController::Instance) layers->SetEventLayer(module);
+    GameController* controller = GameController::Instance;
+    using M = UISceneModuleType;
+    switch (module) {
+        case M::GamePlayerUI:
+            playing_ = true;
+            break;
+        case M::GameSkill:
+            StopCoroutine("IECountdown");
+            StartCoroutine("IECountdown", IECountdown());
+            break;
+        case M::HintInGame:
+            Invoke("CloseBanner", bannerSeconds, [this] {
+                if (GameController* c = GameController::Instance; c && c->hintCallback) c->hintCallback();
+            });
+            break;
+        case M::GameRank:
+            Invoke("CloseRank", rankScreenSeconds, [] {
+                if (GameController* c = GameController::Instance) c->ShowEndGame();
+            });
+            break;
+        case M::GameReborn:
+            ++revivesOffered;
+            if (acceptRevive && acceptRevive()) {
+                if (controller) controller->Reborn();
+                ShowModule(M::GamePlayerUI);
+            } else {
+                ShowModule(M::GameEndingScore);
+            }
+            break;
+        case M::GameEndingScore:
+            playing_ = false;
+            result = RaceResult::FromRace();
+            result.Commit();
+            if (onResult) onResult(result);
+            if (leaveAfterResult) {
+                Invoke("Leave", 1.0f, [] {
+                    GlobalConst::ShowModuleType = static_cast<int>(UISceneModuleType::MainInterface);
+                    GlobalConst::SceneName = SceneType::UIScene;
+                    if (LoadingPage* page = LoadingPage::Instance) page->LoadScene();
+                });
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+Coroutine RaceUISeam::IECountdown() {
+    co_await WaitForSeconds(countdownSeconds);
+    if (GameController* controller = GameController::Instance) controller->StartGo();
+    ShowModule(UISceneModuleType::GamePlayerUI);
+}
+
+void RaceUISeam::Update() {
+    if (!playing_) return;
+    PlayerCarControl* player = PlayerCarControl::Instance;
+    if (!player || !player->carMove || player->GetComponent<AutoplayDriver>()) return;
+    player->carMove->isTurnLeft = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A);
+    player->carMove->isTurnRight = Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
+}
