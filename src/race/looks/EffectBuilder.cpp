@@ -237,9 +237,12 @@ GameObject* Build(const std::string& name, Transform* parent) {
         for (const auto& e : *em) {
             const std::string ename = ReadString(e, "name", "Emitter");
             GameObject* host = GameObject::Create(ename, root->transform());
+            // Configured while inactive: a system takes its bursts when it is enabled.
+            host->SetActive(false);
             host->transform()->SetLocalPosition(ReadVector(e, "position", Vector3::zero()));
             host->transform()->SetLocalEulerAngles(ReadVector(e, "rotation", Vector3::zero()));
             Configure(*host->AddComponent<ParticleSystem>(), e, where + " " + ename);
+            host->SetActive(true);
             if (ReadBool(e, "loop", true)) handle->loop = true;
         }
     }

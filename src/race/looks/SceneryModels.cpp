@@ -149,7 +149,7 @@ void Building(const SceneryRule& r, float s, Rng& rng, Mesh& m, bool tower) {
     AddBox(m, {0, h / 2, 0}, {w, h, d}, c);
     const float floor = tower ? 4.0f : 3.6f;
     for (float y = 2.4f; y + 1.2f < h; y += floor)
-        AddBox(m, {0, y + 0.8f, 0}, {w + 0.12f, 1.5f, d + 0.12f}, Vary(win, rng, 0.05f));
+        AddBox(m, {0, y + 0.8f, 0}, {w + 0.12f, 1.0f, d + 0.12f}, Vary(win, rng, 0.05f));
     AddBox(m, {0, h + 0.4f, 0}, {w + 0.6f, 0.8f, d + 0.6f}, Shade(c, 0.85f));
     if (tower)
         AddCylinder(m, {0, h + 6, 0}, 0.25f, 12, {0.7f, 0.7f, 0.72f, 1}, 6);

@@ -150,16 +150,18 @@ TEST_P(RaceLooksScreenshotTest, FrameShowsRoadSkyAndCar) {
 
     const LooksTheme& theme = LooksTheme::For(shot.scene);
     const Rgb sky = Mean(px, 0.05f, 0.0f, 0.95f, 0.06f);
-    const Rgb road = Mean(px, 0.38f, 0.9f, 0.62f, 0.99f);
-    const Rgb car = Mean(px, 0.47f, 0.6f, 0.53f, 0.68f);
+    // The road just left and right of the player's kart, and the kart's red body.
+    const Rgb roadLeft = Mean(px, 0.28f, 0.72f, 0.4f, 0.82f);
+    const Rgb roadRight = Mean(px, 0.6f, 0.72f, 0.72f, 0.82f);
+    const Rgb car = Mean(px, 0.44f, 0.9f, 0.56f, 0.96f);
     // The sky band is sky-coloured: between the horizon and the zenith colours.
     EXPECT_LT(std::min(Distance(sky, theme.skyTop), Distance(sky, theme.skyHorizon)),
               Distance(Rgb{theme.skyTop.r, theme.skyTop.g, theme.skyTop.b}, theme.skyHorizon) + 0.25f)
         << "sky " << sky.r << "," << sky.g << "," << sky.b;
-    // The road: grey asphalt, close to its theme colour under the sun.
-    EXPECT_LT(std::abs(road.r - road.g) + std::abs(road.g - road.b), 0.12f)
-        << "road " << road.r << "," << road.g << "," << road.b;
-    EXPECT_LT(Distance(road, theme.asphalt), 0.45f) << "road " << road.r << "," << road.g << "," << road.b;
+    // The road: asphalt close to its theme colour under the theme's light.
+    for (const Rgb& road : {roadLeft, roadRight})
+        EXPECT_LT(Distance(road, theme.asphalt), 0.35f)
+            << "road " << road.r << "," << road.g << "," << road.b;
     // The player's red kart stands in front of the camera.
     EXPECT_GT(car.r, car.g + 0.15f) << "car " << car.r << "," << car.g << "," << car.b;
     EXPECT_GT(car.r, car.b + 0.15f);
