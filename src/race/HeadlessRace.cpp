@@ -75,7 +75,19 @@ int HeadlessRace::Run(const Options& options) {
     float nextProgress = options.progressEvery;
     const CarManager* lastRace = nullptr;
     bool failed = false;
+    // Loading pages and menus take seconds; a session far beyond its races' time is stuck.
+    const double budget = (static_cast<double>(options.maxRaceSeconds) + 120.0) * std::max(options.races, 1);
+    const long long maxFrames = static_cast<long long>(budget / options.frameSeconds);
+    long long frames = 0;
     while (!idle) {
+        if (++frames > maxFrames) {
+            print(std::string("the session stalled: ") +
+                  (CarManager::Instance ? "in the race" : "outside the race") + ", loading page " +
+                  (GlobalConst::IsReady ? "ready" : "not ready") + "/" +
+                  (GlobalConst::IsUIReady ? "UI ready" : "UI not ready"));
+            failed = true;
+            break;
+        }
         if (options.stop && options.stop()) {
             failed = true;
             break;

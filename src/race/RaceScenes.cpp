@@ -89,7 +89,9 @@ void RaceScenes::BuildUIScene() {
 
 void RaceScenes::Register() {
     // The tables a race reads are loaded while the loading page counts, one
-    // group per frame, so that the build itself stays short.
+    // group per frame, so that the build itself stays short. (Two groups: the
+    // scene loader's progress fraction reaches its switch point exactly only for
+    // step counts whose 0.9 x n / n rounds back to 0.9.)
     std::vector<std::function<void()>> racePreload{
         [] {
             GameLevelData::Instance();
@@ -99,8 +101,6 @@ void RaceScenes::Register() {
             ModelData::Instance();
             PropConfigData::Instance();
             MissionData::Instance();
-        },
-        [] {
             RoadData::Instance();
             WuJingScenepathData::Instance();
             RewardData::Instance();
