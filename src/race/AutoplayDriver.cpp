@@ -1,5 +1,6 @@
 #include "race/AutoplayDriver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -42,10 +43,14 @@ void AutoplayDriver::FixedUpdate() {
     if (step_ % 4 == 0 && !carMove->isLockChange) {
         const Transform* t = transform();
         const Vector3 forward = t->forward();
-        const float len = OpponenetCarControl::kForwardRayLength * 1.5f;
+        // Far enough ahead to finish a swerve before reaching the car: the
+        // sideways move takes most of a second at racing speed.
+        const float len = std::max(OpponenetCarControl::kForwardRayLength, carMove->speed * lookAheadSeconds);
         const float side = OpponenetCarControl::kRaySideShift;
-        if (OpponenetCarControl::CarAhead(carMove, forward, len, -side) ||
-            OpponenetCarControl::CarAhead(carMove, forward, len, side)) {
+        bool blocked = false;
+        for (float shift : {-side, side, -wideRayShift, wideRayShift})
+            blocked = blocked || OpponenetCarControl::CarAhead(carMove, forward, len, shift);
+        if (blocked) {
             const float reach = OpponenetCarControl::kSideRayLength;
             bool rightBlocked = OpponenetCarControl::CarAhead(carMove, t->right(), reach);
             bool leftBlocked = OpponenetCarControl::CarAhead(carMove, -t->right(), reach);

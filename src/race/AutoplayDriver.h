@@ -16,6 +16,8 @@ public:
     float bendThreshold = 0.15f;  // sine of the heading change that counts as a bend
     float deadZone = 0.7f;        // no steering within this of the target
     float avoidShift = 5;         // sideways step away from a car ahead
+    float lookAheadSeconds = 1;   // forward rays reach this far at the current speed
+    float wideRayShift = 1.8f;    // outer rays: a car half a width aside still blocks
     float avoidHold = 1.0f;       // seconds a swerve target is kept
     float targetOffset = 0;       // where the driver wants the car now
 

@@ -96,8 +96,12 @@ TEST_F(LoadingPageTest, MenuArrivalOpensTheScreenAskedFor) {
         std::vector<M> expected{M::PropertyDisplay, M::MainInterface};
         expected.insert(expected.end(), c.extra.begin(), c.extra.end());
         EXPECT_EQ(shown, expected) << EnumName(c.target);
-        if (c.target == M::LevelSelect || c.target == M::LevelInfo) EXPECT_EQ(modelIndex, 2);
-        if (c.target == M::LevelInfo) EXPECT_EQ(infoLevel, c.challenge);
+        if (c.target == M::LevelSelect || c.target == M::LevelInfo) {
+            EXPECT_EQ(modelIndex, 2);
+        }
+        if (c.target == M::LevelInfo) {
+            EXPECT_EQ(infoLevel, c.challenge);
+        }
     }
     LoadingPage::setLevelInfoModelIndex = nullptr;
     LoadingPage::initLevelInfo = nullptr;

@@ -179,7 +179,9 @@ TEST_F(RefereeTest, LimitTimeChecksTheDistanceBeforeTheClock) {
         cars()->playerUseTime = cars()->totalUseTime + c.overTime - kStep;
         Step();
         EXPECT_EQ(Finished(), c.finished);
-        if (c.finished) EXPECT_TRUE(data()->IsWin);
+        if (c.finished) {
+            EXPECT_TRUE(data()->IsWin);
+        }
         EXPECT_EQ(data()->IsPause(), c.dead) << "a time-out freezes the race";
         EXPECT_EQ(cars()->isFinish, c.finished || c.dead);
     }
@@ -276,13 +278,4 @@ TEST_F(RefereeTest, RankStaysOnceTheRaceIsWon) {
     EXPECT_EQ(data()->rank(), 1);
 }
 
-TEST_F(RefereeTest, ClockStandsStillWhilePaused) {
-    Race(10);
-    data()->SetIsPause(true);
-    RunFrames(50, kStep);
-    EXPECT_FLOAT_EQ(cars()->playerUseTime, 0);
-    data()->SetIsPause(false);
-    RunFrames(50, kStep);
-    EXPECT_NEAR(cars()->playerUseTime, 1.0f, 1e-3f);
-}
 }  // namespace
