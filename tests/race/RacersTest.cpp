@@ -4,10 +4,13 @@
 
 #include "RaceFlowFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/pools/SpawnPool.h"
 #include "profile/PlayerData.h"
 #include "props/PropControl.h"
+#include "race/CarAssembly.h"
 #include "race/CarManager.h"
 #include "race/CarMove.h"
+#include "race/CreateOpponetCarManager.h"
 #include "race/GameData.h"
 #include "race/OpponenetCarControl.h"
 #include "race/PlayerCarControl.h"
@@ -230,5 +233,29 @@ TEST_F(RacersTest, OpponentSwervesAwayFromABlockedSide) {
     place(list[0], 306, 0.3f);
     for (int i = 0; i < 4; ++i) control->CheckForwadCar();
     EXPECT_TRUE(me->isChangeXOffset);
+}
+// Extra opponents from an item group drive from the group's places.
+TEST_F(RacersTest, ItemGroupOpponentsStartWhereTheGroupPutsThem) {
+    Race(1);
+    SpawnPool* pool = PoolManager::Create("ItemPool");
+    for (const char* name : {"NormalCar1", "NormalCar2"}) {
+        pool->AddTemplate(name, [name](Transform* parent) {
+            CarMove* car = CarAssembly::Build(name, 201, CarType::OpponentCar, parent);
+            car->gameObject()->AddComponent<OpponenetCarControl>();
+            return car->gameObject();
+        });
+    }
+    GameObject* holder = GameObject::Create("ExtraOpponents");
+    auto* extra = holder->AddComponent<CreateOpponetCarManager>();
+    extra->carGroupID = 20;  // NormalCar1 at z 120, x -9; NormalCar2 at z 170, x 9
+    Engine::Get().Frame(kStep);
+    auto placed = holder->GetComponentsInChildren<CarMove>();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_FLOAT_EQ(placed[0]->moveLen, 120);
+    EXPECT_FLOAT_EQ(placed[0]->xOffset, -9);
+    EXPECT_FLOAT_EQ(placed[1]->startPosLen, 170);
+    EXPECT_FLOAT_EQ(placed[1]->xOffset, 9);
+    for (CarMove* car : placed) EXPECT_TRUE(car->isRunning);
+    EXPECT_EQ(cars()->carMoveList.size(), 3u) << "they are not racers";
 }
 }  // namespace
