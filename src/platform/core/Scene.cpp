@@ -92,10 +92,11 @@ void SceneManager::Advance() {
     if (s.pendingIsSync) {
         for (; op->nextStep_ < steps; ++op->nextStep_)
             Engine::Guard(nullptr, "scene preload", def.preload[op->nextStep_]);
-    } else if (op->nextStep_ < steps || op->progress_ < 0.9f) {
+    } else if (!op->prepared_) {
         // One preparation step per frame; even an empty preload takes a frame.
         if (op->nextStep_ < steps) Engine::Guard(nullptr, "scene preload", def.preload[op->nextStep_++]);
-        op->progress_ = steps ? 0.9f * static_cast<float>(op->nextStep_) / static_cast<float>(steps) : 0.9f;
+        op->prepared_ = op->nextStep_ >= steps;
+        op->progress_ = op->prepared_ ? 0.9f : 0.9f * static_cast<float>(op->nextStep_) / static_cast<float>(steps);
         return;
     }
     s.pending.reset();

@@ -39,6 +39,7 @@ private:
     std::string sceneName_;
     float progress_ = 0;
     bool done_ = false;
+    bool prepared_ = false;  // every preload step has run; the switch is next
     size_t nextStep_ = 0;
 };
 

@@ -272,3 +272,33 @@ TEST_F(CoroutineTest, EndOfFrameWaitStartedInUpdateResumesThatFrame) {
     EXPECT_EQ(c->frames, (std::vector<int>{2}));
 }
 }  // namespace
+
+namespace {
+class SceneLoadTest : public EngineFixture {};
+
+// Progress climbs one preload step per frame and the switch follows the last.
+TEST_F(SceneLoadTest, BackgroundLoadRunsEachPreloadStepThenSwitches) {
+    for (int steps : {1, 3, 7}) {
+        Engine::Get().Reset();
+        int ran = 0;
+        SceneDefinition def;
+        for (int i = 0; i < steps; ++i) def.preload.push_back([&ran] { ++ran; });
+        def.build = [] { GameObject::Create("Built"); };
+        SceneManager::Register("Steps", def);
+        auto op = SceneManager::LoadSceneAsync("Steps");
+        float last = 0;
+        for (int frame = 1; frame <= steps; ++frame) {
+            RunFrames(1);
+            EXPECT_EQ(ran, frame);
+            EXPECT_GT(op->progress(), last);
+            EXPECT_LE(op->progress(), 0.9f);
+            last = op->progress();
+            EXPECT_FALSE(op->isDone());
+        }
+        RunFrames(1);
+        EXPECT_TRUE(op->isDone()) << steps << " steps";
+        EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+        EXPECT_NE(GameObject::Find("Built"), nullptr);
+    }
+}
+}  // namespace
