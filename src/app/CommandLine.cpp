@@ -69,6 +69,18 @@ const std::map<std::string, Option>& Options() {
                           [](AppOptions& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
         {"--screenshot", {true, "FILE", "write the last frame to a PNG file",
                           [](AppOptions& o, const std::string& v) { o.screenshot = v; return std::string(); }}},
+        {"--autoplay", {false, "", "a driver steers the player's car",
+                        [](AppOptions& o, const std::string&) { o.autoplay = true; return std::string(); }}},
+        {"--level", {true, "N", "race level N (default 1)",
+                     [](AppOptions& o, const std::string& v) {
+                         return ParseNumber(v, o.level) && o.level >= 1 ? "" : "--level needs a level number, not '" + v + "'";
+                     }}},
+        {"--endless", {false, "", "race the endless mode",
+                       [](AppOptions& o, const std::string&) { o.endless = true; return std::string(); }}},
+        {"--races", {true, "N", "headless: races in a row, each on the next level (default 1)",
+                     [](AppOptions& o, const std::string& v) {
+                         return ParseNumber(v, o.races) && o.races >= 1 ? "" : "--races needs a count, not '" + v + "'";
+                     }}},
         {"--mute", {false, "", "play without sound output",
                     [](AppOptions& o, const std::string&) { o.mute = true; return std::string(); }}},
         {"--content-report", {false, "", "print a summary of the levels and characters, then exit",
@@ -112,7 +124,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
-    if (result.options.headless && !result.options.screenshot.empty()) {
+    if (result.options.endless && result.options.level != 1) {
+        result.error = "--endless and --level cannot be combined";
+    } else if (result.options.headless && !result.options.screenshot.empty()) {
         result.error = "--screenshot needs a window; for a screenshot without a display use SDL_VIDEODRIVER=offscreen";
     }
     return result;

@@ -10,6 +10,10 @@ struct AppOptions {
     bool fullscreen = false;
     bool help = false;
     bool mute = false;
+    bool autoplay = false;       // a driver steers the player's car
+    bool endless = false;        // race the endless mode instead of a level
+    int level = 1;               // the level raced
+    int races = 1;               // headless: races in a row
     bool contentReport = false;
     int frames = -1;             // stop after this many frames; -1: run until quit
     float frameTime = 1.0f / 60;  // fixed frame length of headless runs, seconds

@@ -23,6 +23,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "profile/ProfileSeams.h"
+#include "race/HeadlessRace.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
 
@@ -124,12 +125,22 @@ int GameApp::RunHeadless() {
     }
     // The null device: cameras and draws are counted, not drawn.
     RenderSystem::Install(nullptr)->SetScreenSize(options_.windowWidth, options_.windowHeight);
-    Engine& engine = Engine::Get();
-    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        if (g_stop || Application::QuitRequested()) break;
-        engine.Frame(options_.frameTime);
-    }
-    return 0;
+    // A headless run is a demo session: the driver races, the terminal follows.
+    HeadlessRace::Options race;
+    race.level = options_.level;
+    race.endless = options_.endless;
+    race.races = options_.races;
+    race.frameSeconds = options_.frameTime;
+    race.print = [](const std::string& line) { std::cout << line << std::endl; };
+    int frames = 0;
+    bool frameLimitReached = false;
+    race.stop = [&] {
+        if (options_.frames >= 0 && frames++ >= options_.frames) frameLimitReached = true;
+        return g_stop != 0 || Application::QuitRequested() || frameLimitReached;
+    };
+    int status = HeadlessRace::Run(race);
+    // Stopping at --frames is what was asked for, not a failure.
+    return frameLimitReached ? 0 : status;
 }
 
 int GameApp::RunWindowed() {

@@ -29,6 +29,9 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
         {{"--frame-time", "0"}, "--frame-time needs seconds"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
+        {{"--level", "0"}, "--level needs a level number"},
+        {{"--races", "x"}, "--races needs a count"},
+        {{"--endless", "--level", "3"}, "cannot be combined"},
     };
     for (const auto& [args, expected] : cases) {
         auto r = ParseCommandLine(args);
@@ -39,7 +42,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = UsageText();
     for (const char* name : {"--headless", "--frames", "--seed", "--data-dir", "--resources", "--window",
-                             "--fullscreen", "--screenshot", "--frame-time", "--help"})
+                             "--fullscreen", "--screenshot", "--frame-time", "--help", "--autoplay", "--level",
+                             "--endless", "--races", "--mute", "--content-report"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 }  // namespace
