@@ -13,14 +13,21 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/pools/SpawnPool.h"
+#include "platform/render/Animator.h"
 #include "profile/PlayerData.h"
 #include "props/PropControl.h"
+#include "race/AnimatorManager.h"
+#include "race/CameraEffect.h"
+#include "race/CarCameraFollow.h"
 #include "race/CarMove.h"
+#include "race/CarParticleControl.h"
 #include "race/GameController.h"
 #include "race/GameData.h"
+#include "race/MechaAnimatorManager.h"
 #include "race/MissionBoard.h"
 #include "race/OpponenetCarControl.h"
 #include "race/PlayerCarControl.h"
+#include "race/PlayerWheelsRotation.h"
 #include "race/RaceHooks.h"
 #include "race/RoadPathManager.h"
 
@@ -83,6 +90,23 @@ void CarManager::InitCarModel() {
         car->SetDataById(id);
         car->carTransform = carModel;
         Transform* mecha = SpawnModel(models.GetMechaPrefabName(row), slot, Vector3{1, 1, 1});
+        // The kart's wheels turn with this car; its animations sit it down.
+        for (PlayerWheelsRotation* w :
+             carModel->gameObject()->GetComponentsInChildren<PlayerWheelsRotation>(true))
+            w->runCar = car;
+        if (carModel->gameObject()->GetComponent<Animator>()) {
+            auto* anim = carModel->gameObject()->GetComponent<AnimatorManager>();
+            if (!anim) anim = carModel->gameObject()->AddComponent<AnimatorManager>();
+            anim->Init();
+            anim->Setting();
+            car->animManager = anim;
+        }
+        if (mecha->gameObject()->GetComponent<Animator>()) {
+            auto* mechaAnim = mecha->gameObject()->GetComponent<MechaAnimatorManager>();
+            if (!mechaAnim) mechaAnim = mecha->gameObject()->AddComponent<MechaAnimatorManager>();
+            mechaAnim->Init();
+            car->mechaAnimManager = mechaAnim;
+        }
         mecha->gameObject()->SetActive(false);
         carMoveList.push_back(car);
         propConList.push_back(car->GetComponent<PropControl>());
@@ -311,6 +335,7 @@ void CarManager::StartSpeedUp(PropControl* prop, float seconds) {
     prop->isSpeedUp = true;
     interimSpeedUps_.push_back(prop);
     if (CarMove* car = prop->carMove) {
+        ShowSpeedUp(car, true);
         car->speed = car->SetMaxSpeed();
         const float stun = GameData::Instance ? GameData::Instance->SpeedUpLightingVertigoTime : 0;
         for (CarMove* other : carMoveList)
@@ -329,7 +354,10 @@ void CarManager::UpdateSpeedUps(float step) {
             continue;
         }
         prop->isSpeedUp = false;
-        if (prop->carMove) prop->carMove->SetMaxSpeed();
+        if (prop->carMove) {
+            prop->carMove->SetMaxSpeed();
+            ShowSpeedUp(prop->carMove, false);
+        }
         interimSpeedUps_.erase(interimSpeedUps_.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -420,4 +448,85 @@ std::vector<CarMove*> CarManager::GetCarMoveSortList() const {
     std::vector<CarMove*> sorted = carMoveList;
     std::stable_sort(sorted.begin(), sorted.end(), CompareList);
     return sorted;
+}
+
+void CarManager::ShowSpeedUp(CarMove* car, bool on) {
+    if (car->isPlayer) {
+        if (CarCameraFollow* camera = CarCameraFollow::Instance) camera->SetSpeedUp(on);
+        if (CameraEffect* blur = CameraEffect::Instance) on ? blur->StartEffect() : blur->StopEffect();
+    }
+    if (CarParticleControl* fx = car->carParticleCon) {
+        if (on)
+            fx->PlayParticle(CarParticleType::SpeedUp, false, 0);
+        else
+            fx->StopParticle(CarParticleType::SpeedUp);
+    }
+    if (AnimatorManager* anim = car->animManager) on ? anim->SpeedUp() : anim->SpeedUpBack();
+}
+
+size_t CarManager::IndexOf(const CarMove* car) const {
+    auto it = std::find(carMoveList.begin(), carMoveList.end(), car);
+    return static_cast<size_t>(it - carMoveList.begin());
+}
+
+void CarManager::StartShapeShift(PropControl* prop, float seconds) {
+    if (!prop || !prop->carMove) return;
+    prop->shapeShftTime = seconds;
+    if (prop->isShapeShift) return;
+    const size_t i = IndexOf(prop->carMove);
+    if (i >= mechaModelList.size() || !mechaModelList[i] || !carModelList[i]) {
+        Log::Error("Race", "no robot model for car " + prop->carMove->gameObject()->name());
+        return;
+    }
+    StartCoroutine("ShapeShift" + std::to_string(i), IEShapeShift(prop, i));
+}
+
+Coroutine CarManager::IEShapeShift(PropControl* prop, size_t index) {
+    CarMove* car = prop->carMove;
+    const bool player = car->isPlayer;
+    Transform* kart = carModelList[index];
+    Transform* mecha = mechaModelList[index];
+    mecha->gameObject()->SetActive(true);
+    kart->gameObject()->SetActive(false);
+    if (MechaAnimatorManager* anim = car->mechaAnimManager) {
+        anim->Init();
+        anim->Open();
+    }
+    prop->isShapeShift = true;
+    car->speed = car->origMaxSpeed;
+    car->SetMaxSpeed();
+    CarParticleControl* fx = car->carParticleCon;
+    Invoke("ShapeShiftOpen" + std::to_string(index), 0.8f, [fx, player] {
+        if (fx) {
+            fx->PlayParticle(CarParticleType::ShapeSpeedUp, false, 0);
+            fx->PlayParticle(CarParticleType::AttackExplode, true, 2.0f);
+        }
+        if (CarCameraFollow* camera = CarCameraFollow::Instance; camera && player) {
+            camera->SetChangeBig(true);
+            camera->ActiveShake(0.5f, 1.0f);
+        }
+    });
+    while (prop->shapeShftTime > 0) {
+        co_await NextFrame();
+        if (!GameData::Instance || !GameData::Instance->IsPause()) prop->shapeShftTime -= Time::deltaTime();
+    }
+    // Back to the car: the robot's last blow, then the kart returns.
+    const int type = IDTool::GetModelType(car->carId);
+    if (fx && (type == 1 || type == 4 || type == 5)) fx->PlayParticle(CarParticleType::Attack, true, 3.0f);
+    if (fx && type == 3) fx->PlayParticle(CarParticleType::AttackNolu, true, 3.0f);
+    if (MechaAnimatorManager* anim = car->mechaAnimManager) anim->Attack();
+    co_await WaitForSeconds(type == 1 || type == 3 || type == 4 ? 1.8f : 1.0f);
+    if (fx) {
+        fx->StopParticle(CarParticleType::ShapeSpeedUp);
+        fx->PlayParticle(CarParticleType::AttackExplode, true, 2.0f);
+    }
+    if (CarCameraFollow* camera = CarCameraFollow::Instance; camera && player) {
+        camera->SetChangeBig(false);
+        camera->ActiveShake(0.5f, 1.0f);
+    }
+    prop->isShapeShift = false;
+    mecha->gameObject()->SetActive(false);
+    kart->gameObject()->SetActive(true);
+    if (AnimatorManager* anim = car->animManager) anim->Setting();
+    car->SetMaxSpeed();
 }

@@ -88,14 +88,22 @@ public:
     std::vector<CarMove*> GetCarMoveSortList() const;
     static bool CompareList(const CarMove* x, const CarMove* y);
 
+    // Until the prop controller runs its own timed states, the speed-up and the
+    // robot form are run here, looks included (the race display's prop buttons
+    // and the revive use them).
+    void StartSpeedUp(PropControl* prop, float seconds);
+    void StartShapeShift(PropControl* prop, float seconds);
+
 private:
     void CheckRank(bool dualMeet);
     void CheckWeedout();
     void CheckLimitTime();
     void CheckWuJing();
     Transform* SpawnModel(const std::string& prefabName, Transform* parent, Vector3 scale);
-    void StartSpeedUp(PropControl* prop, float seconds);
     void UpdateSpeedUps(float step);
+    void ShowSpeedUp(CarMove* car, bool on);
+    size_t IndexOf(const CarMove* car) const;
+    Coroutine IEShapeShift(PropControl* prop, size_t index);
     int endlessSegment() const;
     std::vector<PropControl*> interimSpeedUps_;  // speed-ups this manager times
 };

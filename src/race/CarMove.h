@@ -12,6 +12,8 @@
 
 class PropControl;
 class CarParticleControl;
+class AnimatorManager;
+class MechaAnimatorManager;
 class RoadPathManager;
 class Rigidbody;
 class BoxCollider;
@@ -32,9 +34,9 @@ public:
     float explodeSpeed = 10;
     PropControl* propCon = nullptr;
     CarParticleControl* carParticleCon = nullptr;
-    Component* animManager = nullptr;
-    Component* mechaAnimManager = nullptr;
-    float speed = 1;           // path units per second
+    AnimatorManager* animManager = nullptr;
+    MechaAnimatorManager* mechaAnimManager = nullptr;
+    float speed = 1;            // path units per second
     float acceleration = 0.1f;  // speed gained per physics step
     float maxSpeed = 30;
     float origMaxSpeed = 30;

@@ -5,11 +5,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "profile/PlayerData.h"
+#include "race/AnimatorManager.h"
 #include "race/CarManager.h"
+#include "race/CarMove.h"
 #include "race/EventLayerController.h"
 #include "race/GameData.h"
 #include "race/LoadingPage.h"
 #include "race/MissionBoard.h"
+#include "race/PlayerCarControl.h"
 #include "race/RaceHooks.h"
 #include "race/RoadPathManager.h"
 
@@ -61,10 +64,15 @@ void GameController::FinishGame(bool isWin) {
     if (CarManager* cars = CarManager::Instance) cars->SetFinalRank();
     if (GameData* data = GameData::Instance) data->IsWin = isWin;
     if (RaceHooks::setSpawnerActive) RaceHooks::setSpawnerActive(false);
+    AnimatorManager* anim = PlayerCarControl::Instance && PlayerCarControl::Instance->carMove
+                                ? PlayerCarControl::Instance->carMove->animManager
+                                : nullptr;
     if (isWin) {
         if (MissionBoard* board = MissionBoard::Instance) board->CheckMission();
+        if (anim) anim->Win();
         hintType = kHintWin;
     } else {
+        if (anim) anim->Fail();
         hintType = kHintFail;
     }
     hintCallback = [this] { AfterWinEffect(); };

@@ -1,5 +1,7 @@
 #include "race/RaceScenes.h"
 
+#include <algorithm>
+
 #include "data/GameLevelData.h"
 #include "data/LevelData.h"
 #include "data/MissionData.h"
@@ -11,7 +13,11 @@
 #include "foundation/TimeManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/pools/SpawnPool.h"
+#include "platform/render/Camera.h"
+#include "platform/resources/Prefabs.h"
 #include "race/AutoplayDriver.h"
+#include "race/CameraEffect.h"
 #include "race/CarAssembly.h"
 #include "race/CarCameraFollow.h"
 #include "race/CarManager.h"
@@ -26,6 +32,7 @@
 #include "race/RaceUISeam.h"
 #include "race/RoadPathManager.h"
 #include "race/UITouchCamera.h"
+#include "race/looks/RaceLooks.h"
 
 namespace {
 // The start grid: the player in the middle at the line, the opponents staggered
@@ -43,9 +50,64 @@ void AddUI(bool raceScene) {
     else
         ui->AddComponent<MenuSceneSeam>();
 }
+// The pools the race spawns its looks from, filled with the generated templates.
+void AddLookPools() {
+    static bool registered = false;
+    if (!registered) {
+        RaceLooks::RegisterAll();
+        registered = true;
+    }
+    GameObject* pools = GameObject::Create("Pools");
+    RaceLooks::FillCharactersPool(*PoolManager::Create("CharactersPool", pools->transform()));
+    RaceLooks::FillCarParticlePool(*PoolManager::Create("CarParticlePool", pools->transform()));
+    RaceLooks::FillSceneParticlePool(*PoolManager::Create("SceneParticlePool", pools->transform()));
+    RaceLooks::FillItemPool(*PoolManager::Create("ItemPool", pools->transform()));
+}
+
+// The race camera: the chase view, the boost blur and the two overlays under it.
+void AddRaceCamera() {
+    GameObject* camObject = GameObject::Create("Main Camera");
+    auto* follow = camObject->AddComponent<CarCameraFollow>();
+    if (!RaceScenes::withLooks) return;
+    camObject->SetTag("MainCamera");
+    auto* camera = camObject->AddComponent<Camera>();
+    camera->fieldOfView = 60;
+    camera->farClipPlane = 1200;
+    camObject->AddComponent<CameraEffect>();
+    // The normal view: the wide view of the big forms tweens back to it.
+    follow->angle = 10;
+    follow->distance = -12.1f;
+    follow->height = 6.55f;
+    follow->SpeedUpEffectGO = Prefabs::Instantiate("Overlays/SpeedUpEffect", camObject->transform());
+    follow->LightingEffectGO = Prefabs::Instantiate("Overlays/LightingEffect", camObject->transform());
+    for (GameObject* overlay : {follow->SpeedUpEffectGO, follow->LightingEffectGO})
+        if (overlay) overlay->SetActive(false);
+}
+
+// Slow traffic in the outer and inner lanes ahead of the grid.
+void AddTraffic(Transform* parent) {
+    RoadPathManager* road = RoadPathManager::Instance;
+    if (!road || road->pathLen <= 0 || RaceScenes::trafficCars <= 0) return;
+    static const char* kNames[] = {"NormalCar1",    "NormalNPCCar1", "NormalCar2",
+                                   "NormalNPCCar2", "NormalCar3",    "NormalNPCCar3",
+                                   "NormalCar4",    "NormalNPCCar4", "NormalCar5"};
+    static const float kLanes[] = {13.5f, -13.5f, 4.5f, -4.5f};
+    const float first = 90;
+    const float spacing =
+        std::max(40.0f, (road->pathLen - first - 40) / static_cast<float>(RaceScenes::trafficCars));
+    for (int i = 0; i < RaceScenes::trafficCars; ++i) {
+        const float at = first + spacing * static_cast<float>(i);
+        if (at > road->pathLen - 40) break;
+        CarMove* car = RaceLooks::BuildTrafficCar(kNames[i % 9], parent);
+        car->startPosLen = at;
+        car->xOffset = kLanes[i % 4];
+        car->StartRun();
+    }
+}
 }  // namespace
 
 void RaceScenes::BuildGameScene() {
+    if (withLooks) AddLookPools();
     GameObject* controller = GameObject::Create("GameController");
     controller->AddComponent<GameData>();
     controller->AddComponent<GameController>();
@@ -54,13 +116,15 @@ void RaceScenes::BuildGameScene() {
 
     // The road first: the cars take their places on it when they start.
     GameObject::Create("RoadPath")->AddComponent<RoadPathManager>();
-    GameObject::Create("Main Camera")->AddComponent<CarCameraFollow>();
+    AddRaceCamera();
 
     GameObject* cars = GameObject::Create("Car");
     CarMove* player = CarAssembly::Build("PlayerCar", 101, CarType::PlayerCar, cars->transform());
     player->startPosLen = kPlayerStart;
     player->gameObject()->AddComponent<PlayerCarControl>();
     if (autoplay) player->gameObject()->AddComponent<AutoplayDriver>();
+
+    if (withLooks) AddTraffic(cars->transform());
 
     GameObject* manager = GameObject::Create("Manager");
     auto* referee = manager->AddComponent<CarManager>();

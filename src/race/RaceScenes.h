@@ -6,6 +6,13 @@
 namespace RaceScenes {
 // The player's car gets the autoplay driver in races built from now on.
 inline bool autoplay = false;
+// Races built from now on carry their looks: road, scenery, kart and robot
+// models, effects, the overlays and blur of the race camera. Off, a race is
+// rules only (headless runs, most tests).
+inline bool withLooks = false;
+// Traffic cars laid along the road of a race with looks, until the pick-up
+// spawner places them.
+inline int trafficCars = 8;
 
 // Registers both scenes with the SceneManager.
 void Register();

@@ -3,10 +3,13 @@
 #include "foundation/GlobalConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "race/AnimatorManager.h"
 #include "race/AutoplayDriver.h"
+#include "race/CarManager.h"
 #include "race/CarMove.h"
 #include "race/EventLayerController.h"
 #include "race/GameController.h"
+#include "race/GameData.h"
 #include "race/LoadingPage.h"
 #include "race/PlayerCarControl.h"
 #include "race/RaceHooks.h"
@@ -89,7 +92,32 @@ Coroutine RaceUISeam::IECountdown() {
 void RaceUISeam::Update() {
     if (!playing_) return;
     PlayerCarControl* player = PlayerCarControl::Instance;
-    if (!player || !player->carMove || player->GetComponent<AutoplayDriver>()) return;
-    player->carMove->isTurnLeft = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A);
-    player->carMove->isTurnRight = Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
+    if (!player || !player->carMove) return;
+    CarMove* car = player->carMove;
+    if (!player->GetComponent<AutoplayDriver>()) {
+        // Arrows, A/D, a gamepad's D-pad (mapped to the arrows) or its stick.
+        const float stick = Input::GetAxis("Horizontal");
+        car->isTurnLeft =
+            Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A) || stick < -kStickDeadZone;
+        car->isTurnRight =
+            Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D) || stick > kStickDeadZone;
+        // The prop buttons of the race display, until it and the props exist:
+        // a speed-up and the robot form.
+        if (CarManager* cars = CarManager::Instance; cars && GameData::Instance && GameData::IsRunning()) {
+            const float speedUpTime =
+                GameData::Instance->SpeedUpTime > 0 ? GameData::Instance->SpeedUpTime : 3;
+            const float shapeTime = GameData::Instance->ShapeTime > 0 ? GameData::Instance->ShapeTime : 6;
+            if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::JoystickButton0))
+                cars->StartSpeedUp(car->propCon, speedUpTime);
+            if (Input::GetKeyDown(KeyCode::R) || Input::GetKeyDown(KeyCode::JoystickButton2))
+                cars->StartShapeShift(car->propCon, shapeTime);
+        }
+    }
+    // The driver leans into each steer and back, whoever steers.
+    if (AnimatorManager* anim = car->animManager) {
+        if (car->isTurnLeft != leanLeft_) car->isTurnLeft ? anim->LeftMove() : anim->LeftMoveBack();
+        if (car->isTurnRight != leanRight_) car->isTurnRight ? anim->RightMove() : anim->RightMoveBack();
+    }
+    leanLeft_ = car->isTurnLeft;
+    leanRight_ = car->isTurnRight;
 }

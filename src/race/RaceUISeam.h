@@ -4,7 +4,8 @@
 // what those screens decide in it. The countdown starts the race after 3 s, the
 // hint banner closes after a moment, the finishing order leads to the result,
 // the revive offer is declined unless a policy accepts it, and the result screen
-// commits the race to the profile. Keyboard arrows steer when no driver does.
+// commits the race to the profile. The arrows, A/D and a gamepad steer when no
+// driver does; Space and R stand in for the speed-up and robot-form buttons.
 // It reports the scene's UI as ready once its input-layer controller is set up.
 #include <functional>
 #include <vector>
@@ -42,5 +43,7 @@ public:
 
 private:
     Coroutine IECountdown();
+    static constexpr float kStickDeadZone = 0.3f;
     bool playing_ = false;  // the race display is up: the arrows steer
+    bool leanLeft_ = false, leanRight_ = false;
 };
