@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <SDL_keyboard.h>
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -22,6 +24,25 @@ bool ParseFloat(const std::string& text, float& out) {
     }
 }
 
+std::string ParsePress(const std::string& v, AppOptions& o) {
+    const std::string error = "--press needs KEY@FRAME or KEY@FROM-TO, not '" + v + "'";
+    const auto at = v.rfind('@');
+    if (at == std::string::npos || at == 0) return error;
+    AppOptions::KeyPress press;
+    press.key = v.substr(0, at);
+    const std::string frames = v.substr(at + 1);
+    const auto dash = frames.find('-');
+    if (!ParseNumber(frames.substr(0, dash), press.from) || press.from < 1) return error;
+    press.to = press.from;
+    if (dash != std::string::npos &&
+        (!ParseNumber(frames.substr(dash + 1), press.to) || press.to < press.from))
+        return error;
+    if (SDL_GetKeyFromName(press.key.c_str()) == SDLK_UNKNOWN)
+        return "--press: unknown key '" + press.key + "'";
+    o.presses.push_back(press);
+    return {};
+}
+
 struct Option {
     bool takesValue;
     const char* valueName;
@@ -31,62 +52,117 @@ struct Option {
 
 const std::map<std::string, Option>& Options() {
     static const std::map<std::string, Option> options = {
-        {"--headless", {false, "", "no window and no sound; the loop runs as fast as it can",
-                        [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
-        {"--frames", {true, "N", "stop after N frames",
-                      [](AppOptions& o, const std::string& v) {
-                          return ParseNumber(v, o.frames) && o.frames >= 0 ? "" : "--frames needs a count, not '" + v + "'";
-                      }}},
-        {"--frame-time", {true, "SECONDS", "frame length of headless runs (default 1/60)",
-                          [](AppOptions& o, const std::string& v) {
-                              return ParseFloat(v, o.frameTime) && o.frameTime > 0 && o.frameTime <= 1
-                                         ? ""
-                                         : "--frame-time needs seconds in (0, 1], not '" + v + "'";
-                          }}},
-        {"--seed", {true, "S", "seed of the random numbers (same seed, same race)",
-                    [](AppOptions& o, const std::string& v) {
-                        uint64_t s = 0;
-                        if (!ParseNumber(v, s)) return "--seed needs a whole number, not '" + v + "'";
-                        o.seed = s;
-                        return std::string();
-                    }}},
-        {"--data-dir", {true, "DIR", "folder for the profile and settings",
-                        [](AppOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
-        {"--resources", {true, "DIR", "folder of the game's resources",
-                         [](AppOptions& o, const std::string& v) { o.resourcesDir = v; return std::string(); }}},
-        {"--window", {true, "WxH", "window size in pixels (default 1280x720)",
-                      [](AppOptions& o, const std::string& v) {
-                          auto x = v.find('x');
-                          int w = 0, h = 0;
-                          if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
-                              !ParseNumber(v.substr(x + 1), h) || w < 160 || h < 120 || w > 16384 || h > 16384)
-                              return "--window needs WIDTHxHEIGHT such as 1280x720, not '" + v + "'";
-                          o.windowWidth = w;
-                          o.windowHeight = h;
-                          return std::string();
-                      }}},
-        {"--fullscreen", {false, "", "fill the screen",
-                          [](AppOptions& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
-        {"--screenshot", {true, "FILE", "write the last frame to a PNG file",
-                          [](AppOptions& o, const std::string& v) { o.screenshot = v; return std::string(); }}},
-        {"--autoplay", {false, "", "a driver steers the player's car",
-                        [](AppOptions& o, const std::string&) { o.autoplay = true; return std::string(); }}},
-        {"--level", {true, "N", "race level N (default 1)",
-                     [](AppOptions& o, const std::string& v) {
-                         return ParseNumber(v, o.level) && o.level >= 1 ? "" : "--level needs a level number, not '" + v + "'";
-                     }}},
-        {"--endless", {false, "", "race the endless mode",
-                       [](AppOptions& o, const std::string&) { o.endless = true; return std::string(); }}},
-        {"--races", {true, "N", "headless: races in a row, each on the next level (default 1)",
-                     [](AppOptions& o, const std::string& v) {
-                         return ParseNumber(v, o.races) && o.races >= 1 ? "" : "--races needs a count, not '" + v + "'";
-                     }}},
-        {"--mute", {false, "", "play without sound output",
-                    [](AppOptions& o, const std::string&) { o.mute = true; return std::string(); }}},
-        {"--content-report", {false, "", "print a summary of the levels and characters, then exit",
-                              [](AppOptions& o, const std::string&) { o.contentReport = true; return std::string(); }}},
-        {"--help", {false, "", "show this help",
-                    [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }}},
+        {"--headless",
+         {false, "", "no window and no sound; the loop runs as fast as it can",
+          [](AppOptions& o, const std::string&) {
+              o.headless = true;
+              return std::string();
+          }}},
+        {"--frames",
+         {true, "N", "stop after N frames",
+          [](AppOptions& o, const std::string& v) {
+              return ParseNumber(v, o.frames) && o.frames >= 0 ? ""
+                                                               : "--frames needs a count, not '" + v + "'";
+          }}},
+        {"--frame-time",
+         {true, "SECONDS",
+          "fixed frame length (headless runs: default 1/60; windowed: real time unless given or "
+          "--screenshot)",
+          [](AppOptions& o, const std::string& v) {
+              o.frameTimeGiven = true;
+              return ParseFloat(v, o.frameTime) && o.frameTime > 0 && o.frameTime <= 1
+                         ? ""
+                         : "--frame-time needs seconds in (0, 1], not '" + v + "'";
+          }}},
+        {"--seed",
+         {true, "S", "seed of the random numbers (same seed, same race)",
+          [](AppOptions& o, const std::string& v) {
+              uint64_t s = 0;
+              if (!ParseNumber(v, s)) return "--seed needs a whole number, not '" + v + "'";
+              o.seed = s;
+              return std::string();
+          }}},
+        {"--data-dir",
+         {true, "DIR", "folder for the profile and settings",
+          [](AppOptions& o, const std::string& v) {
+              o.dataDir = v;
+              return std::string();
+          }}},
+        {"--resources",
+         {true, "DIR", "folder of the game's resources",
+          [](AppOptions& o, const std::string& v) {
+              o.resourcesDir = v;
+              return std::string();
+          }}},
+        {"--window",
+         {true, "WxH", "window size in pixels (default 1280x720)",
+          [](AppOptions& o, const std::string& v) {
+              auto x = v.find('x');
+              int w = 0, h = 0;
+              if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                  !ParseNumber(v.substr(x + 1), h) || w < 160 || h < 120 || w > 16384 || h > 16384)
+                  return "--window needs WIDTHxHEIGHT such as 1280x720, not '" + v + "'";
+              o.windowWidth = w;
+              o.windowHeight = h;
+              return std::string();
+          }}},
+        {"--fullscreen",
+         {false, "", "fill the screen",
+          [](AppOptions& o, const std::string&) {
+              o.fullscreen = true;
+              return std::string();
+          }}},
+        {"--press",
+         {true, "KEY@F[-G]", "window: hold KEY (an SDL key name) from frame F to G (default F); repeatable",
+          [](AppOptions& o, const std::string& v) { return ParsePress(v, o); }}},
+        {"--screenshot",
+         {true, "FILE", "write the last frame to a PNG file",
+          [](AppOptions& o, const std::string& v) {
+              o.screenshot = v;
+              return std::string();
+          }}},
+        {"--autoplay",
+         {false, "", "a driver steers the player's car",
+          [](AppOptions& o, const std::string&) {
+              o.autoplay = true;
+              return std::string();
+          }}},
+        {"--level",
+         {true, "N", "race level N (default 1)",
+          [](AppOptions& o, const std::string& v) {
+              return ParseNumber(v, o.level) && o.level >= 1
+                         ? ""
+                         : "--level needs a level number, not '" + v + "'";
+          }}},
+        {"--endless",
+         {false, "", "race the endless mode",
+          [](AppOptions& o, const std::string&) {
+              o.endless = true;
+              return std::string();
+          }}},
+        {"--races",
+         {true, "N", "headless: races in a row, each on the next level (default 1)",
+          [](AppOptions& o, const std::string& v) {
+              return ParseNumber(v, o.races) && o.races >= 1 ? "" : "--races needs a count, not '" + v + "'";
+          }}},
+        {"--mute",
+         {false, "", "play without sound output",
+          [](AppOptions& o, const std::string&) {
+              o.mute = true;
+              return std::string();
+          }}},
+        {"--content-report",
+         {false, "", "print a summary of the levels and characters, then exit",
+          [](AppOptions& o, const std::string&) {
+              o.contentReport = true;
+              return std::string();
+          }}},
+        {"--help",
+         {false, "", "show this help",
+          [](AppOptions& o, const std::string&) {
+              o.help = true;
+              return std::string();
+          }}},
     };
     return options;
 }
@@ -127,7 +203,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (result.options.endless && result.options.level != 1) {
         result.error = "--endless and --level cannot be combined";
     } else if (result.options.headless && !result.options.screenshot.empty()) {
-        result.error = "--screenshot needs a window; for a screenshot without a display use SDL_VIDEODRIVER=offscreen";
+        result.error =
+            "--screenshot needs a window; for a screenshot without a display use SDL_VIDEODRIVER=offscreen";
+    } else if (result.options.headless && !result.options.presses.empty()) {
+        result.error = "--press needs a window (the headless demo is driven by the autoplay driver)";
     }
     return result;
 }

@@ -10,12 +10,12 @@ struct AppOptions {
     bool fullscreen = false;
     bool help = false;
     bool mute = false;
-    bool autoplay = false;       // a driver steers the player's car
-    bool endless = false;        // race the endless mode instead of a level
-    int level = 1;               // the level raced
-    int races = 1;               // headless: races in a row
+    bool autoplay = false;  // a driver steers the player's car
+    bool endless = false;   // race the endless mode instead of a level
+    int level = 1;          // the level raced
+    int races = 1;          // headless: races in a row
     bool contentReport = false;
-    int frames = -1;             // stop after this many frames; -1: run until quit
+    int frames = -1;              // stop after this many frames; -1: run until quit
     float frameTime = 1.0f / 60;  // fixed frame length of headless runs, seconds
     std::optional<uint64_t> seed;
     std::string dataDir;
@@ -23,6 +23,15 @@ struct AppOptions {
     int windowWidth = 1280;
     int windowHeight = 720;
     std::string screenshot;       // written after the last frame
+    bool frameTimeGiven = false;  // --frame-time was given: windowed frames are fixed too
+    // Scripted key presses of a windowed run (screenshots, demos): the key goes
+    // down at frame `from` and up after frame `to`.
+    struct KeyPress {
+        std::string key;  // an SDL key name: "Space", "Left", "R"...
+        int from = 0;
+        int to = 0;
+    };
+    std::vector<KeyPress> presses;
 };
 
 struct ParseResult {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -13,23 +14,31 @@
 #include "data/ContentReport.h"
 #include "data/DataError.h"
 #include "data/DataTables.h"
+#include "foundation/GlobalConst.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "profile/ProfileSeams.h"
 #include "race/HeadlessRace.h"
-#include "platform/render/GlWindow.h"
-#include "platform/render/RenderSystem.h"
+#include "race/MenuSceneSeam.h"
+#include "race/RaceScenes.h"
+#include "race/RaceUISeam.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 
 std::string FindResources(const std::string& requested) {
     if (!requested.empty()) return requested;
@@ -37,7 +46,8 @@ std::string FindResources(const std::string& requested) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (auto candidate : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources"})
+        for (auto candidate :
+             {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources"})
             if (std::filesystem::is_directory(candidate / "Data", ec)) return candidate.string();
     }
     return MK_DEFAULT_RESOURCES;
@@ -47,7 +57,8 @@ std::string FindResources(const std::string& requested) {
 // Runs after the render system has drawn the frame.
 class FramePresenter : public EngineSystem {
 public:
-    FramePresenter(GlWindow* window, std::string screenshot) : window_(window), screenshot_(std::move(screenshot)) {}
+    FramePresenter(GlWindow* window, std::string screenshot)
+        : window_(window), screenshot_(std::move(screenshot)) {}
     void Present() override {
         if (captureNext_ && !screenshot_.empty()) {
             std::string error;
@@ -71,11 +82,11 @@ private:
 void GameApp::SetUp() {
     Application::SetResourcesPath(FindResources(options_.resourcesDir));
     if (!options_.dataDir.empty()) Application::SetPersistentDataPath(options_.dataDir);
-    uint64_t seed = options_.seed.value_or(static_cast<uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    uint64_t seed = options_.seed.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
-    Log::Info("App", "resources " + Application::ResourcesPath() + ", data " + Application::PersistentDataPath() +
-                         ", seed " + std::to_string(seed));
+    Log::Info("App", "resources " + Application::ResourcesPath() + ", data " +
+                         Application::PersistentDataPath() + ", seed " + std::to_string(seed));
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 }
@@ -169,7 +180,14 @@ int GameApp::RunWindowed() {
     engine.AddSystem(&presenter, 1000);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 start = SDL_GetPerformanceCounter();
-    engine.realtimeClock = [=] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
+    engine.realtimeClock = [=] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    };
+
+    StartWindowedSession();
+    // A screenshot run is a capture: fixed frames make frame K the same picture
+    // on a fast and on a slow machine.
+    const bool fixedFrames = options_.frameTimeGiven || !options_.screenshot.empty();
 
     Uint64 last = SDL_GetPerformanceCounter();
     bool minimized = false;
@@ -177,9 +195,15 @@ int GameApp::RunWindowed() {
         if (e.type == SDL_QUIT) Application::Quit();
         if (e.type != SDL_WINDOWEVENT) return;
         switch (e.window.event) {
-            case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: engine.BroadcastApplicationFocus(false); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: engine.BroadcastApplicationFocus(true); break;
+            case SDL_WINDOWEVENT_CLOSE:
+                Application::Quit();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                engine.BroadcastApplicationFocus(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                engine.BroadcastApplicationFocus(true);
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 if (!minimized) engine.BroadcastApplicationPause(true);
                 minimized = true;
@@ -191,7 +215,8 @@ int GameApp::RunWindowed() {
                     last = SDL_GetPerformanceCounter();  // no background time in the next frame
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     };
     for (int frame = 0; options_.frames < 0 || frame < options_.frames;) {
@@ -207,16 +232,58 @@ int GameApp::RunWindowed() {
         if (g_stop || Application::QuitRequested()) break;
         if (minimized) continue;
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        float dt = fixedFrames ? options_.frameTime
+                               : static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         ++frame;
+        FeedPresses(frame);
         if (options_.frames >= 0 && frame == options_.frames) presenter.CaptureThisFrame();
         engine.Frame(dt);
     }
+    EndWindowedSession();
     engine.RemoveSystem(&presenter);
     engine.realtimeClock = nullptr;
     // The world goes before the GL context it draws with.
     Engine::Get().Reset();
     RenderSystem::Uninstall();
     return 0;
+}
+
+void GameApp::StartWindowedSession() {
+    // The race is seen: roads, scenery, cars and effects are built with it.
+    RaceScenes::withLooks = true;
+    RaceScenes::autoplay = options_.autoplay;
+    RaceScenes::Register();
+    RaceUISeam::leaveAfterResult = true;
+    // Race after race: the chosen one first, then each next level (the endless
+    // mode again), until the window closes.
+    MenuSceneSeam::nextRace = [this, planned = 0](MenuSceneSeam::PlannedRace& race) mutable {
+        race.endless = options_.endless;
+        const int maxLevel = std::max(GlobalConst::MaxLevel(), 1);
+        race.level = (options_.level - 1 + planned) % maxLevel + 1;
+        ++planned;
+        Log::Info("App", race.endless ? std::string("endless race") : "level " + std::to_string(race.level));
+        return true;
+    };
+    GlobalConst::FirstIn = true;
+    SceneManager::LoadScene("UIScene");
+}
+
+void GameApp::EndWindowedSession() {
+    MenuSceneSeam::nextRace = nullptr;
+    RaceUISeam::leaveAfterResult = false;
+}
+
+void GameApp::FeedPresses(int frame) {
+    for (const AppOptions::KeyPress& press : options_.presses) {
+        const bool down = frame == press.from;
+        const bool up = frame == press.to + 1;
+        if (!down && !up) continue;
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDL_GetKeyFromName(press.key.c_str());
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+        Input::ProcessEvent(e);
+    }
 }

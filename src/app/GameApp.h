@@ -16,5 +16,10 @@ private:
     void InstallFacilities();
     int ContentReport();
     void ShutDown();
+    // The windowed game: the menu scene first, then race after race.
+    void StartWindowedSession();
+    void EndWindowedSession();
+    // The scripted key presses of this frame go to the input facade.
+    void FeedPresses(int frame);
     AppOptions options_;
 };

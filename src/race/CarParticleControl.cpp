@@ -110,7 +110,8 @@ void CarParticleControl::StopParticle(CarParticleType particleType) {
 
 void CarParticleControl::LoadCarRunParticle() {
     if (!carMove) carMove = GetComponent<CarMove>();
-    if (!carMove) return;
+    // Only racing cars leave trails and sparks; traffic carries none.
+    if (!carMove || carMove->carType == CarType::NormalCar) return;
     carId = carMove->carId;
     if (!carParticlePool) carParticlePool = PoolManager::Get(kPoolName);
     std::vector<PlayerWheelsRotation*> wheels =

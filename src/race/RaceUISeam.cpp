@@ -101,17 +101,16 @@ void RaceUISeam::Update() {
             Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A) || stick < -kStickDeadZone;
         car->isTurnRight =
             Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D) || stick > kStickDeadZone;
-        // The prop buttons of the race display, until it and the props exist:
-        // a speed-up and the robot form.
-        if (CarManager* cars = CarManager::Instance; cars && GameData::Instance && GameData::IsRunning()) {
-            const float speedUpTime =
-                GameData::Instance->SpeedUpTime > 0 ? GameData::Instance->SpeedUpTime : 3;
-            const float shapeTime = GameData::Instance->ShapeTime > 0 ? GameData::Instance->ShapeTime : 6;
-            if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::JoystickButton0))
-                cars->StartSpeedUp(car->propCon, speedUpTime);
-            if (Input::GetKeyDown(KeyCode::R) || Input::GetKeyDown(KeyCode::JoystickButton2))
-                cars->StartShapeShift(car->propCon, shapeTime);
-        }
+    }
+    // The prop buttons of the race display, until it and the props exist: a
+    // speed-up and the robot form (also beside the driver, to show them off).
+    if (CarManager* cars = CarManager::Instance; cars && GameData::Instance && GameData::IsRunning()) {
+        const float speedUpTime = GameData::Instance->SpeedUpTime > 0 ? GameData::Instance->SpeedUpTime : 3;
+        const float shapeTime = GameData::Instance->ShapeTime > 0 ? GameData::Instance->ShapeTime : 6;
+        if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::JoystickButton0))
+            cars->StartSpeedUp(car->propCon, speedUpTime);
+        if (Input::GetKeyDown(KeyCode::R) || Input::GetKeyDown(KeyCode::JoystickButton2))
+            cars->StartShapeShift(car->propCon, shapeTime);
     }
     // The driver leans into each steer and back, whoever steers.
     if (AnimatorManager* anim = car->animManager) {

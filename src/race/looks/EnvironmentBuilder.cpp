@@ -50,7 +50,10 @@ void main() { o_Color = vec4(v_Color.rgb, 1.0); }
 std::shared_ptr<Material> SkyMaterial() {
     static std::shared_ptr<Material> m;
     if (m) return m;
-    Shader* s = Shader::Find("MechaKart/Sky");
+    const auto names = Shader::Names();  // Find would warn on the first call
+    Shader* s = std::find(names.begin(), names.end(), "MechaKart/Sky") != names.end()
+                    ? Shader::Find("MechaKart/Sky")
+                    : nullptr;
     if (!s) {
         auto shader = std::make_unique<Shader>();
         shader->name = "MechaKart/Sky";
