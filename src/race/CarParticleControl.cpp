@@ -44,6 +44,7 @@ void CarParticleControl::OnDestroy() {
 
 void CarParticleControl::Init() {
     carParticlePool = PoolManager::Get(kPoolName);
+    if (!carMove) carMove = GetComponent<CarMove>();
     particleTable.clear();
     initialised_ = true;
 }
@@ -59,6 +60,7 @@ void CarParticleControl::PlayParticle(CarParticleType particleType, bool autoSto
         return;
     }
     if (particleTable.count(particleType)) return;
+    if (!carMove) carMove = GetComponent<CarMove>();
     if (!carParticlePool) carParticlePool = PoolManager::Get(kPoolName);
     if (!carParticlePool) {
         // A race without looks (headless, tests) has no effect objects to show.
