@@ -52,11 +52,7 @@ void AddUI(bool raceScene) {
 }
 // The pools the race spawns its looks from, filled with the generated templates.
 void AddLookPools() {
-    static bool registered = false;
-    if (!registered) {
-        RaceLooks::RegisterAll();
-        registered = true;
-    }
+    RaceLooks::RegisterAll();  // idempotent; the templates stay current with the tables
     GameObject* pools = GameObject::Create("Pools");
     RaceLooks::FillCharactersPool(*PoolManager::Create("CharactersPool", pools->transform()));
     RaceLooks::FillCarParticlePool(*PoolManager::Create("CarParticlePool", pools->transform()));
