@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/pools/SpawnPool.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/resources/Prefabs.h"
 #include "race/AutoplayDriver.h"
 #include "race/CameraEffect.h"
@@ -60,6 +61,8 @@ void AddLookPools() {
     RaceLooks::FillItemPool(*PoolManager::Create("ItemPool", pools->transform()));
 }
 
+constexpr float kViewDistance = 600;
+
 // The race camera: the chase view, the boost blur and the two overlays under it.
 void AddRaceCamera() {
     GameObject* camObject = GameObject::Create("Main Camera");
@@ -68,7 +71,12 @@ void AddRaceCamera() {
     camObject->SetTag("MainCamera");
     auto* camera = camObject->AddComponent<Camera>();
     camera->fieldOfView = 60;
-    camera->farClipPlane = 1200;
+    // The view ends at 600: the software rasterisers of small machines keep
+    // their frame rate, and the fog closes before the cut so nothing pops in.
+    camera->farClipPlane = kViewDistance;
+    RenderSettings::fogEndDistance = std::min(RenderSettings::fogEndDistance, kViewDistance * 0.95f);
+    RenderSettings::fogStartDistance =
+        std::min(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance * 0.4f);
     camObject->AddComponent<CameraEffect>();
     // The normal view: the wide view of the big forms tweens back to it.
     follow->angle = 10;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "RaceFlowFixture.h"
+#include "data/ItemTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/pools/SpawnPool.h"
 #include "platform/render/Animator.h"
@@ -15,6 +16,7 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/resources/Prefabs.h"
 #include "props/PropControl.h"
 #include "race/AnimatorManager.h"
 #include "race/CameraEffect.h"
@@ -29,8 +31,20 @@
 #include "race/RaceScenes.h"
 #include "race/RaceUISeam.h"
 #include "race/looks/LooksTheme.h"
+#include "race/looks/RaceLooks.h"
 
 namespace {
+// The looks' templates are process-wide: later tests expect a race without them.
+void UnregisterLooks() {
+    for (const std::string& n : RaceLooks::RoadModelNames()) Prefabs::Unregister("Road/" + n);
+    for (const std::string& n : RaceLooks::SceneNames()) Prefabs::Unregister("Environment/" + n);
+    for (const std::string& n : RaceLooks::CharacterModelNames()) Prefabs::Unregister("Characters/" + n);
+    for (const std::string& n : RaceLooks::EffectNames()) Prefabs::Unregister("Effects/" + n);
+    for (const ItemTemplate& t : ItemTemplates()) Prefabs::Unregister("Items/" + std::string(t.name));
+    Prefabs::Unregister("Overlays/SpeedUpEffect");
+    Prefabs::Unregister("Overlays/LightingEffect");
+}
+
 class RaceSceneLooksTest : public RaceFlowFixture {
 protected:
     void SetUp() override {
@@ -41,6 +55,7 @@ protected:
     void TearDown() override {
         RaceFlowFixture::TearDown();
         RaceScenes::withLooks = false;
+        UnregisterLooks();
         RenderSystem::Uninstall();
         RenderSettings::Reset();
     }
@@ -162,6 +177,7 @@ protected:
     void TearDown() override {
         RaceFlowFixture::TearDown();
         RaceScenes::withLooks = false;
+        UnregisterLooks();
         RenderSystem::Uninstall();
         window.reset();
         RenderSettings::Reset();

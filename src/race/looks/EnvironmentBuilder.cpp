@@ -22,8 +22,9 @@
 using namespace LooksKit;
 
 namespace {
-constexpr float kSkyRadius = 880;  // inside the race camera's far plane
-constexpr float kTile = 350;       // scenery merge tiles, metres
+constexpr float kSkyRadius =
+    560;  // inside the race camera's far plane (600); drawn without depth, so scenery shows over it
+constexpr float kTile = 350;  // scenery merge tiles, metres
 
 const char* kSkyVertex = R"(
 layout(location = 0) in vec3 a_Position;
