@@ -32,6 +32,11 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
         {{"--level", "0"}, "--level needs a level number"},
         {{"--races", "x"}, "--races needs a count"},
         {{"--endless", "--level", "3"}, "cannot be combined"},
+        {{"--press", "Space"}, "--press needs KEY@FRAME"},
+        {{"--press", "Space@0"}, "--press needs KEY@FRAME"},
+        {{"--press", "Left@50-40"}, "--press needs KEY@FRAME"},
+        {{"--press", "Nokey@5"}, "unknown key 'Nokey'"},
+        {{"--headless", "--press", "R@5"}, "--press needs a window"},
     };
     for (const auto& [args, expected] : cases) {
         auto r = ParseCommandLine(args);
@@ -39,11 +44,25 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
     }
 }
 
+TEST(CommandLineTest, PressesAreScriptedKeysByFrame) {
+    auto r = ParseCommandLine({"--press", "Space@560", "--press=Left@500-560", "--screenshot", "x.png"});
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.options.presses.size(), 2u);
+    EXPECT_EQ(r.options.presses[0].key, "Space");
+    EXPECT_EQ(r.options.presses[0].from, 560);
+    EXPECT_EQ(r.options.presses[0].to, 560);
+    EXPECT_EQ(r.options.presses[1].key, "Left");
+    EXPECT_EQ(r.options.presses[1].from, 500);
+    EXPECT_EQ(r.options.presses[1].to, 560);
+    EXPECT_FALSE(r.options.frameTimeGiven);
+    EXPECT_TRUE(ParseCommandLine({"--frame-time", "0.02"}).options.frameTimeGiven);
+}
+
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = UsageText();
     for (const char* name : {"--headless", "--frames", "--seed", "--data-dir", "--resources", "--window",
                              "--fullscreen", "--screenshot", "--frame-time", "--help", "--autoplay", "--level",
-                             "--endless", "--races", "--mute", "--content-report"})
+                             "--endless", "--races", "--mute", "--content-report", "--press"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 }  // namespace
