@@ -24,7 +24,7 @@ using namespace LooksKit;
 namespace {
 constexpr float kSkyRadius =
     560;  // inside the race camera's far plane (600); drawn without depth, so scenery shows over it
-constexpr float kTile = 350;  // scenery merge tiles, metres
+constexpr float kTile = 180;  // scenery merge tiles, metres
 
 const char* kSkyVertex = R"(
 layout(location = 0) in vec3 a_Position;
@@ -239,7 +239,7 @@ GameObject* EnvironmentBuilder::Build(const std::string& sceneName, Transform* p
     layout->keepOutDistance = edge + kSceneryMargin;
 
     // Ground: a height grid over the loop and its surroundings, in tiles for culling.
-    const float margin = 520, cell = 8;
+    const float margin = 520, cell = 16;
     const Vector3 lo = track.minCorner() - Vector3{margin, 0, margin};
     const Vector3 hi = track.maxCorner() + Vector3{margin, 0, margin};
     const int cols = static_cast<int>((hi.x - lo.x) / cell) + 1,
@@ -263,7 +263,7 @@ GameObject* EnvironmentBuilder::Build(const std::string& sceneName, Transform* p
         }
     auto groundMaterial = Material::Lit(Color::white(), GrainTexture(theme));
     groundMaterial->name = theme.name + "Ground";
-    const int chunk = 64;
+    const int chunk = 16;
     for (int r0 = 0; r0 < rows; r0 += chunk)
         for (int c0 = 0; c0 < cols; c0 += chunk) {
             auto mesh = std::make_shared<Mesh>("Ground");
