@@ -23,7 +23,7 @@ using namespace LooksKit;
 
 namespace {
 constexpr float kSkyRadius =
-    560;  // inside the race camera's far plane (600); drawn without depth, so scenery shows over it
+    420;  // inside the race camera's far plane (450); drawn without depth, so scenery shows over it
 constexpr float kTile = 180;  // scenery merge tiles, metres
 
 const char* kSkyVertex = R"(
