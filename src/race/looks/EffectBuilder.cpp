@@ -265,9 +265,11 @@ GameObject* BuildSpeedLines(Transform* parent) {
         const float a = 6.2831853f * (static_cast<float>(i) + rng.Range(-0.3f, 0.3f)) / 72;
         const Vector3 dir{std::cos(a), std::sin(a), 0};
         const Vector3 side{-dir.y, dir.x, 0};
-        // Lines start at the screen's inner oval and run off its edge.
-        const float inner = rng.Range(0.62f, 0.85f) * z, outer = 2.2f * z;
-        const float w = rng.Range(0.004f, 0.012f) * z;
+        // Lines start on an oval inside the screen's edge and run off it. At
+        // depth z the race camera (60 degree view) shows +-tan(30) * z vertically.
+        const float halfHeight = 0.577f * z;
+        const float inner = rng.Range(0.62f, 0.9f) * halfHeight, outer = 1.8f * halfHeight;
+        const float w = rng.Range(0.008f, 0.02f) * halfHeight;
         const Color tip{1, 1, 1, 0}, base{0.9f, 0.95f, 1, rng.Range(0.35f, 0.7f)};
         Vector3 p0 = dir * inner, p1 = dir * outer;
         p0.x *= 1.78f, p1.x *= 1.78f;
