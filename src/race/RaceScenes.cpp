@@ -61,7 +61,7 @@ void AddLookPools() {
     RaceLooks::FillItemPool(*PoolManager::Create("ItemPool", pools->transform()));
 }
 
-constexpr float kViewDistance = 450;
+constexpr float kViewDistance = 400;
 
 // The race camera: the chase view, the boost blur and the two overlays under it.
 void AddRaceCamera() {
@@ -71,7 +71,7 @@ void AddRaceCamera() {
     camObject->SetTag("MainCamera");
     auto* camera = camObject->AddComponent<Camera>();
     camera->fieldOfView = 60;
-    // The view ends at 450: the software rasterisers of small machines keep
+    // The view ends at 400: the software rasterisers of small machines keep
     // their frame rate, and the fog closes before the cut so nothing pops in.
     camera->farClipPlane = kViewDistance;
     RenderSettings::fogEndDistance = std::min(RenderSettings::fogEndDistance, kViewDistance * 0.95f);

@@ -23,7 +23,7 @@ using namespace LooksKit;
 
 namespace {
 constexpr float kSkyRadius =
-    420;  // inside the race camera's far plane (450); drawn without depth, so scenery shows over it
+    375;  // inside the race camera's far plane (400); drawn without depth, so scenery shows over it
 constexpr float kTile = 180;  // scenery merge tiles, metres
 
 const char* kSkyVertex = R"(
@@ -167,7 +167,8 @@ Mesh BuildSky(const LooksTheme& theme) {
     for (int i = 0; i < theme.stars; ++i) {
         const float a = rng.Range(0, 6.2831853f), e = rng.Range(0.12f, 1.4f);
         const Vector3 dir{std::cos(e) * std::cos(a), std::sin(e), std::cos(e) * std::sin(a)};
-        AddSphere(sky, dir * (kSkyRadius * 0.97f), rng.Range(1.2f, 2.6f), {1, 0.97f, 0.9f, 1}, {1, 1, 0.2f},
+        AddSphere(sky, dir * (kSkyRadius * 0.97f), rng.Range(1.2f, 2.6f) * (kSkyRadius / 880.0f),
+                  {1, 0.97f, 0.9f, 1}, {1, 1, 0.2f},
                   2, 4, Quaternion::LookRotation(dir));
     }
     for (int i = 0; i < theme.clouds; ++i) {
@@ -175,7 +176,8 @@ Mesh BuildSky(const LooksTheme& theme) {
         const Vector3 dir{std::cos(e) * std::cos(a), std::sin(e), std::cos(e) * std::sin(a)};
         const Vector3 centre = dir * (kSkyRadius * 0.9f);
         const Quaternion face = Quaternion::LookRotation(-dir);
-        const float size = rng.Range(30, 70);
+        // Sized for the dome: the same share of the sky whatever its radius.
+        const float size = rng.Range(30, 70) * (kSkyRadius / 880.0f);
         const int puffs = 4 + rng.RangeInt(0, 4);
         for (int k = 0; k < puffs; ++k) {
             const Vector3 off =
