@@ -254,7 +254,7 @@ TEST_F(AnimatorManagerTest, EachCallFiresItsTriggers) {
         void (AnimatorManager::*go)();
         V fired;
     };
-    for (const Pair p :
+    for (const Pair& p :
          {Pair{&AnimatorManager::LeftMoveBack, &AnimatorManager::LeftMove, {"LeftMoveTrigger"}},
           Pair{&AnimatorManager::RightMoveBack, &AnimatorManager::RightMove, {"RightMoveTrigger"}},
           Pair{&AnimatorManager::SpeedUpBack, &AnimatorManager::SpeedUp, {"SpeedUpTrigger"}}}) {

@@ -145,10 +145,12 @@ TEST_F(RaceCameraTest, HoldsStillWhileThePlayersCarCannotDriveThenCatchesUpSmoot
             Steps(1);
             const float moved = Vector3::Distance(before, camera->transform()->position());
             const float distance = Vector3::Distance(camera->transform()->position(), camera->targetPos);
-            if (i == 0)
-                EXPECT_LT(moved, Vector3::Distance(before, camera->targetPos) * 0.6f)
-                    << c.name << ": no jump";
-            if (distance > 1e-3f) EXPECT_LT(distance, previousDistance) << c.name << " step " << i;
+            if (i == 0) {
+                EXPECT_LT(moved, Vector3::Distance(before, camera->targetPos) * 0.6f) << c.name << ": no jump";
+            }
+            if (distance > 1e-3f) {
+                EXPECT_LT(distance, previousDistance) << c.name << " step " << i;
+            }
             previousDistance = distance;
             lastStep = moved;
         }
