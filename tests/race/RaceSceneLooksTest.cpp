@@ -17,6 +17,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Prefabs.h"
+#include "support/PixelProbe.h"
 #include "props/PropControl.h"
 #include "race/AnimatorManager.h"
 #include "race/CameraEffect.h"
@@ -182,27 +183,6 @@ protected:
         window.reset();
         RenderSettings::Reset();
     }
-    struct Rgb {
-        float r, g, b;
-    };
-    static Rgb Mean(const std::vector<uint8_t>& px, float x0, float y0, float x1, float y1) {
-        const int w = 1280, h = 720;
-        double r = 0, g = 0, b = 0;
-        int n = 0;
-        for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
-            for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x) {
-                const size_t i = static_cast<size_t>(((h - 1 - y) * w + x) * 4);  // rows bottom-up
-                r += px[i];
-                g += px[i + 1];
-                b += px[i + 2];
-                ++n;
-            }
-        return {static_cast<float>(r / n / 255), static_cast<float>(g / n / 255),
-                static_cast<float>(b / n / 255)};
-    }
-    static float Distance(Rgb a, Color b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
     std::unique_ptr<GlWindow> window;
 };
 
@@ -230,13 +210,13 @@ TEST_F(RaceFramePixelTest, RaceFrameShowsRoadSkyAndThePlayersCar) {
             const Rgb p{px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f};
             float nearest = 9;
             for (float t = 0; t <= 1.0f; t += 0.05f)
-                nearest = std::min(nearest, Distance(p, Color::Lerp(theme.skyHorizon, theme.skyTop, t)));
+                nearest = std::min(nearest, RgbDistance(p, Color::Lerp(theme.skyHorizon, theme.skyTop, t)));
             if (nearest < 0.15f) ++skyPixels;
         }
     EXPECT_GT(skyPixels, bandPixels / 2) << skyPixels << " of " << bandPixels << " sky pixels";
     // Asphalt beside and below the kart in the lower middle.
-    for (const Rgb road : {Mean(px, 0.3f, 0.9f, 0.4f, 0.97f), Mean(px, 0.6f, 0.9f, 0.7f, 0.97f)})
-        EXPECT_LT(Distance(road, theme.asphalt), 0.35f)
+    for (const Rgb road : {MeanRgb(px, 0.3f, 0.9f, 0.4f, 0.97f), MeanRgb(px, 0.6f, 0.9f, 0.7f, 0.97f)})
+        EXPECT_LT(RgbDistance(road, theme.asphalt), 0.35f)
             << "road " << road.r << "," << road.g << "," << road.b;
     // The player's red kart stands in front of the camera, below the centre.
     const Vector3 at =
@@ -245,7 +225,7 @@ TEST_F(RaceFramePixelTest, RaceFrameShowsRoadSkyAndThePlayersCar) {
     ASSERT_GT(at.y, 0.05f);
     ASSERT_LT(at.y, 0.5f);
     const float cx = at.x, cy = 1 - at.y;  // from the top
-    const Rgb car = Mean(px, cx - 0.03f, cy - 0.03f, cx + 0.03f, cy + 0.03f);
+    const Rgb car = MeanRgb(px, cx - 0.03f, cy - 0.03f, cx + 0.03f, cy + 0.03f);
     EXPECT_GT(car.r, car.g + 0.15f) << "car " << car.r << "," << car.g << "," << car.b;
     EXPECT_GT(car.r, car.b + 0.15f);
 }

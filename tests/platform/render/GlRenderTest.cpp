@@ -11,6 +11,7 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageEffect.h"
+#include "RadialBlurChain.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -128,18 +129,7 @@ class Blur : public ImageEffect {
 public:
     std::shared_ptr<Material> material = Material::Create(ShaderNames::RadialBlur);
     void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
-        material->SetFloat("_SampleDist", 0.17f);
-        material->SetFloat("_SampleStrength", 1.3f);
-        material->SetFloat("_CenterX", 0.5f);
-        material->SetFloat("_CenterY", 0.5f);
-        RenderTexture* a = RenderTexture::GetTemporary(source->width() / 8, source->height() / 8, 0);
-        RenderTexture* b = RenderTexture::GetTemporary(source->width() / 8, source->height() / 8, 0);
-        Graphics::Blit(source, a);
-        Graphics::Blit(a, b, material.get(), 0);
-        material->SetTexture("_BlurTex", b);
-        Graphics::Blit(source, destination, material.get(), 1);
-        RenderTexture::ReleaseTemporary(a);
-        RenderTexture::ReleaseTemporary(b);
+        ApplyRadialBlur(material.get(), source, destination);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageEffect.h"
+#include "RadialBlurChain.h"
 
 namespace {
 using Kind = NullRenderBackend::Kind;
@@ -17,18 +18,7 @@ public:
         sourceWidth = source->width();
         sourceHeight = source->height();
         destinationWasNull = destination == nullptr;
-        material->SetFloat("_SampleDist", 0.17f);
-        material->SetFloat("_SampleStrength", 1.3f);
-        material->SetFloat("_CenterX", 0.5f);
-        material->SetFloat("_CenterY", 0.5f);
-        RenderTexture* a = RenderTexture::GetTemporary(source->width() / 8, source->height() / 8, 0);
-        RenderTexture* b = RenderTexture::GetTemporary(source->width() / 8, source->height() / 8, 0);
-        Graphics::Blit(source, a);
-        Graphics::Blit(a, b, material.get(), 0);
-        material->SetTexture("_BlurTex", b);
-        Graphics::Blit(source, destination, material.get(), 1);
-        RenderTexture::ReleaseTemporary(a);
-        RenderTexture::ReleaseTemporary(b);
+        ApplyRadialBlur(material.get(), source, destination);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Prefabs.h"
+#include "support/PixelProbe.h"
 #include "race/CarMove.h"
 #include "race/CarParticleType.h"
 #include "race/RoadPathManager.h"
@@ -35,9 +36,6 @@ struct Shot {
     const char* extra;  // "", "flyaround", "start", "drift", "boost", "robot"
 };
 
-struct Rgb {
-    float r, g, b;
-};
 
 class RaceLooksScreenshotTest : public EngineFixture, public ::testing::WithParamInterface<Shot> {
 protected:
@@ -64,25 +62,6 @@ protected:
         window.reset();
         RenderSettings::Reset();
         Application::SetResourcesPath(oldResources_);
-    }
-    // Mean colour of a rectangle given in screen fractions from the top-left.
-    Rgb Mean(const std::vector<uint8_t>& px, float x0, float y0, float x1, float y1) const {
-        const int w = 1280, h = 720;
-        double r = 0, g = 0, b = 0;
-        int n = 0;
-        for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
-            for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x) {
-                const size_t i = static_cast<size_t>(((h - 1 - y) * w + x) * 4);  // rows bottom-up
-                r += px[i];
-                g += px[i + 1];
-                b += px[i + 2];
-                ++n;
-            }
-        return {static_cast<float>(r / n / 255), static_cast<float>(g / n / 255),
-                static_cast<float>(b / n / 255)};
-    }
-    static float Distance(Rgb a, Color b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }
     std::unique_ptr<GlWindow> window;
     std::string oldResources_;
@@ -149,18 +128,18 @@ TEST_P(RaceLooksScreenshotTest, FrameShowsRoadSkyAndCar) {
     if (extra != "" && extra != "drift") return;  // the colour checks read the plain chase view
 
     const LooksTheme& theme = LooksTheme::For(shot.scene);
-    const Rgb sky = Mean(px, 0.05f, 0.0f, 0.95f, 0.06f);
+    const Rgb sky = MeanRgb(px, 0.05f, 0.0f, 0.95f, 0.06f);
     // The road just left and right of the player's kart, and the kart's red body.
-    const Rgb roadLeft = Mean(px, 0.28f, 0.72f, 0.4f, 0.82f);
-    const Rgb roadRight = Mean(px, 0.6f, 0.72f, 0.72f, 0.82f);
-    const Rgb car = Mean(px, 0.44f, 0.9f, 0.56f, 0.96f);
+    const Rgb roadLeft = MeanRgb(px, 0.28f, 0.72f, 0.4f, 0.82f);
+    const Rgb roadRight = MeanRgb(px, 0.6f, 0.72f, 0.72f, 0.82f);
+    const Rgb car = MeanRgb(px, 0.44f, 0.9f, 0.56f, 0.96f);
     // The sky band is sky-coloured: between the horizon and the zenith colours.
-    EXPECT_LT(std::min(Distance(sky, theme.skyTop), Distance(sky, theme.skyHorizon)),
-              Distance(Rgb{theme.skyTop.r, theme.skyTop.g, theme.skyTop.b}, theme.skyHorizon) + 0.25f)
+    EXPECT_LT(std::min(RgbDistance(sky, theme.skyTop), RgbDistance(sky, theme.skyHorizon)),
+              RgbDistance(Rgb{theme.skyTop.r, theme.skyTop.g, theme.skyTop.b}, theme.skyHorizon) + 0.25f)
         << "sky " << sky.r << "," << sky.g << "," << sky.b;
     // The road: asphalt close to its theme colour under the theme's light.
     for (const Rgb& road : {roadLeft, roadRight})
-        EXPECT_LT(Distance(road, theme.asphalt), 0.35f)
+        EXPECT_LT(RgbDistance(road, theme.asphalt), 0.35f)
             << "road " << road.r << "," << road.g << "," << road.b;
     // The player's red kart stands in front of the camera.
     EXPECT_GT(car.r, car.g + 0.15f) << "car " << car.r << "," << car.g << "," << car.b;
