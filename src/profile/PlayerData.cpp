@@ -258,36 +258,33 @@ bool PlayerData::ReadTypedBool(std::string_view key, std::string_view second) {
     return v.AsBool();
 }
 
-bool PlayerData::ReadParsedBool(std::string_view key, std::string_view second) {
+template <class Parse>
+auto PlayerData::ReadParsed(std::string_view key, std::string_view second, Parse parse, const char* expected) {
     const JsonValue& v = Value(key, second);
     auto text = v.ToText();
-    auto parsed = text ? ConvertTool::ParseBool(*text) : std::nullopt;
-    if (!parsed) Mismatch(key, second, "a boolean or its text", v);
+    auto parsed = text ? parse(*text) : decltype(parse(*text)){};
+    if (!parsed) Mismatch(key, second, expected, v);
     return *parsed;
+}
+
+bool PlayerData::ReadParsedBool(std::string_view key, std::string_view second) {
+    return ReadParsed(key, second, [](std::string_view t) { return ConvertTool::ParseBool(t); },
+                      "a boolean or its text");
 }
 
 int PlayerData::ReadParsedInt(std::string_view key, std::string_view second) {
-    const JsonValue& v = Value(key, second);
-    auto text = v.ToText();
-    auto parsed = text ? ConvertTool::ParseInt(*text) : std::nullopt;
-    if (!parsed) Mismatch(key, second, "an integer or its text", v);
-    return *parsed;
+    return ReadParsed(key, second, [](std::string_view t) { return ConvertTool::ParseInt(t); },
+                      "an integer or its text");
 }
 
 float PlayerData::ReadParsedFloat(std::string_view key, std::string_view second) {
-    const JsonValue& v = Value(key, second);
-    auto text = v.ToText();
-    auto parsed = text ? ConvertTool::ParseFloat(*text) : std::nullopt;
-    if (!parsed) Mismatch(key, second, "a number or its text", v);
-    return *parsed;
+    return ReadParsed(key, second, [](std::string_view t) { return ConvertTool::ParseFloat(t); },
+                      "a number or its text");
 }
 
 int64_t PlayerData::ReadParsedInt64(std::string_view key, std::string_view second) {
-    const JsonValue& v = Value(key, second);
-    auto text = v.ToText();
-    auto parsed = text ? ConvertTool::ParseInt64(*text) : std::nullopt;
-    if (!parsed) Mismatch(key, second, "a 64-bit integer or its text", v);
-    return *parsed;
+    return ReadParsed(key, second, [](std::string_view t) { return ConvertTool::ParseInt64(t); },
+                      "a 64-bit integer or its text");
 }
 
 std::string PlayerData::ReadText(std::string_view key, std::string_view second) {

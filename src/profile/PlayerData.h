@@ -312,6 +312,9 @@ private:
     const JsonValue& Value(std::string_view key, std::string_view second);
     [[noreturn]] void Mismatch(std::string_view key, std::string_view second, const char* expected,
                                const JsonValue& found);
+    // The "parsed" read style: the value's text through `parse`, else a mismatch.
+    template <class Parse>
+    auto ReadParsed(std::string_view key, std::string_view second, Parse parse, const char* expected);
 
     bool IsGuangDian() const;
     void Report(int achievementType, int num) const;
