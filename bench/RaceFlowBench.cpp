@@ -20,7 +20,7 @@
 #include "profile/DesCode.h"
 #include "profile/PlayerData.h"
 #include "profile/ProfileSeams.h"
-#include "race/HeadlessRace.h"
+#include "race/scenes/HeadlessRace.h"
 
 namespace {
 class Session {

@@ -30,9 +30,9 @@
 #include "profile/DesCode.h"
 #include "profile/PlayerData.h"
 #include "profile/ProfileSeams.h"
-#include "race/CarCameraFollow.h"
-#include "race/GameController.h"
-#include "race/RaceScenes.h"
+#include "race/presentation/CarCameraFollow.h"
+#include "race/flow/GameController.h"
+#include "race/scenes/RaceScenes.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60;

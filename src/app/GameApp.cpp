@@ -29,10 +29,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "profile/ProfileSeams.h"
-#include "race/HeadlessRace.h"
-#include "race/MenuSceneSeam.h"
-#include "race/RaceScenes.h"
-#include "race/RaceUISeam.h"
+#include "race/scenes/HeadlessRace.h"
+#include "race/scenes/MenuSceneSeam.h"
+#include "race/scenes/RaceScenes.h"
+#include "race/scenes/RaceUISeam.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
