@@ -95,6 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
                               "Data/Fixture row after 1: the row has values but no key"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Half a megabyte: a 60,000-column header, 100,000 blank lines and one full row.
+// Counting the blank lines into the reservation asked for some 48 GB of buckets.
+TEST_F(LoaderLog, BlankLinesUnderAWideHeaderReserveNothing) {
+    const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const int columns = 60000;
+    std::string text = "ID";
+    std::string row = "1";
+    for (int c = 0; c < columns; ++c) {
+        text += ',';
+        text += digits[c % 62];
+        text += digits[c / 62 % 62];
+        text += digits[c / (62 * 62)];
+        row += ",x";
+    }
+    text += "\r\n";
+    for (int r = 0; r < 100000; ++r) text += "\r\n";
+    text += row + "\r\n";
+    ASSERT_LT(text.size(), 600000u);
+    Table t;
+    t.InitDataFromText("Data/Fixture", text);
+    EXPECT_EQ(t.GetDataRow(), 1);
+    EXPECT_EQ(t.ColumnNames().size(), static_cast<size_t>(columns));
+    EXPECT_EQ(t.GetProperty(t.ColumnNames().back(), std::string_view("1")), "x");
+}
+
 TEST_F(LoaderLog, TypedReadersNameTheCellThatDoesNotParse) {
     Table t;
     t.InitDataFromText("Data/LevelData", "ID,CircleCount,Speed,List\r\n7,x,1.5e1,1|2|z\r\n8,, 3 ,\r\n");
