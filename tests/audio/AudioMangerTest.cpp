@@ -180,6 +180,18 @@ TEST_F(AudioMangerTest, DriftSoundPlaysOnceUntilStopped) {
     EXPECT_EQ(audio->GetPlayingAudioNumber("Drifting"), 1);
 }
 
+// A scene change during a drift stops everything; the next drift is heard again.
+TEST_F(AudioMangerTest, ADriftCutByStopAllPlaysAgainOnTheNextDrift) {
+    null->defaultClipSeconds = 10;
+    audio->PlayDriftSound(SoundName::Drifting);
+    ASSERT_EQ(audio->GetPlayingAudioNumber("Drifting"), 1);
+    audio->StopAll();
+    EXPECT_EQ(audio->GetPlayingAudioNumber("Drifting"), 0);
+    Wait(0.5);
+    audio->PlayDriftSound(SoundName::Drifting);
+    EXPECT_EQ(audio->GetPlayingAudioNumber("Drifting"), 1);
+}
+
 TEST_F(AudioMangerTest, VolumesApplyToTheCategoryAndAreStoredInTheProfile) {
     audio->SetMusicVolume(0.3f);
     EXPECT_FLOAT_EQ(PlayerData::Instance().GetMusicVolume(), 0.3f);
