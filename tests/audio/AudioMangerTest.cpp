@@ -163,9 +163,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioMangerGenderTest,
                          ::testing::Values(Gendered{SoundName::Exert, 503, "ExertFemale"},
                                            Gendered{SoundName::Exert, 403, "ExertMale"},
                                            Gendered{SoundName::Fly, 500, "FlyFemale"},
-                                           Gendered{SoundName::Fly, 600, "FlyMale"},
-                                           Gendered{SoundName::SecondJump, 599, "SecondJumpFemale"},
+                                           Gendered{SoundName::Fly, 300, "FlyMale"},
+                                           Gendered{SoundName::SecondJump, 505, "SecondJumpFemale"},
                                            Gendered{SoundName::SecondJump, 101, "SecondJumpMale"}));
+
+// The rule by the id alone (the profile only holds ids of existing characters).
+TEST(AudioMangerGenderRule, TypeFiveIsFemaleWhateverTheLevel) {
+    EXPECT_EQ(AudioManger::GenderedItem(SoundName::SecondJump, 599), "SecondJumpFemale");
+    EXPECT_EQ(AudioManger::GenderedItem(SoundName::Fly, 500), "FlyFemale");
+    EXPECT_EQ(AudioManger::GenderedItem(SoundName::Fly, 600), "FlyMale");
+    EXPECT_EQ(AudioManger::GenderedItem(SoundName::Exert, 499), "ExertMale");
+}
 
 TEST_F(AudioMangerTest, DriftSoundPlaysOnceUntilStopped) {
     null->defaultClipSeconds = 10;

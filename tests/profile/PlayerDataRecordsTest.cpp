@@ -569,11 +569,14 @@ TEST_F(PlayerDataRecordsTest, DoubleCoinSetterRefreshesTheShop) {
     EXPECT_EQ(refreshed, 1);
 }
 
-// The host's "store 1" for these records is stored as true: an integer there
-// would end every typed read.
+// The host's "store 1" for these records is stored as true: an integer there is
+// not read as true but replaced by the default's value (false), with a log line.
 TEST_F(PlayerDataRecordsTest, TypedBooleanRecordsRefuseIntegers) {
     data->SetProperty("GamePlayingActivity", "Init", JsonValue(1));
-    EXPECT_THROW(data->GetGamePlayingActivityInit(), ProfileError);
+    EXPECT_FALSE(data->GetGamePlayingActivityInit());
+    EXPECT_EQ(data->GetProperty("GamePlayingActivity", "Init"), JsonValue(false));
+    EXPECT_TRUE(LogContains("\"GamePlayingActivity\" -> \"Init\": expected true or false, found 1"));
     data->SetProperty("CommonGift", "IsBuy", JsonValue(1));
-    EXPECT_THROW(data->GetCommonGiftIsBuy(), ProfileError);
+    EXPECT_FALSE(data->GetCommonGiftIsBuy());
+    EXPECT_EQ(data->GetProperty("CommonGift", "IsBuy"), JsonValue(false));
 }
