@@ -2,7 +2,9 @@
 
 #include "audio/AudioManger.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "props/PropControl.h"
+#include "race/cars/AutoplayDriver.h"
 #include "race/flow/CarManager.h"
 #include "race/cars/CarMove.h"
 #include "race/presentation/CarParticleControl.h"
@@ -35,6 +37,15 @@ void PlayerCarControl::FixedUpdate() {
     // Announced on entering the final lap.
     if (preCircleCount == referee->circleCount && referee->circleCount > 1)
         if (AudioManger* audio = AudioManger::Instance()) audio->PlaySound(SoundName::LastLap);
+}
+
+void PlayerCarControl::Update() {
+    if (!steerByKeys || !carMove || GetComponent<AutoplayDriver>()) return;
+    // Arrows, A/D, a gamepad's D-pad (mapped to the arrows) or its stick.
+    const float stick = Input::GetAxis("Horizontal");
+    carMove->isTurnLeft = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A) || stick < -kStickDeadZone;
+    carMove->isTurnRight =
+        Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D) || stick > kStickDeadZone;
 }
 
 float PlayerCarControl::GetPathPercent() const {

@@ -4,7 +4,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "race/presentation/AnimatorManager.h"
-#include "race/cars/AutoplayDriver.h"
 #include "race/flow/CarManager.h"
 #include "race/cars/CarMove.h"
 #include "race/scenes/EventLayerController.h"
@@ -40,7 +39,7 @@ void RaceUISeam::ShowModule(UISceneModuleType module) {
     using M = UISceneModuleType;
     switch (module) {
         case M::GamePlayerUI:
-            playing_ = true;
+            SetPlaying(true);
             break;
         case M::GameSkill:
             StopCoroutine("IECountdown");
@@ -66,7 +65,7 @@ void RaceUISeam::ShowModule(UISceneModuleType module) {
             }
             break;
         case M::GameEndingScore:
-            playing_ = false;
+            SetPlaying(false);
             result = RaceResult::FromRace();
             result.Commit();
             if (onResult) onResult(result);
@@ -89,19 +88,16 @@ Coroutine RaceUISeam::IECountdown() {
     ShowModule(UISceneModuleType::GamePlayerUI);
 }
 
+void RaceUISeam::SetPlaying(bool playing) {
+    playing_ = playing;
+    if (PlayerCarControl* player = PlayerCarControl::Instance) player->steerByKeys = playing;
+}
+
 void RaceUISeam::Update() {
     if (!playing_) return;
     PlayerCarControl* player = PlayerCarControl::Instance;
     if (!player || !player->carMove) return;
     CarMove* car = player->carMove;
-    if (!player->GetComponent<AutoplayDriver>()) {
-        // Arrows, A/D, a gamepad's D-pad (mapped to the arrows) or its stick.
-        const float stick = Input::GetAxis("Horizontal");
-        car->isTurnLeft =
-            Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A) || stick < -kStickDeadZone;
-        car->isTurnRight =
-            Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D) || stick > kStickDeadZone;
-    }
     // The prop buttons of the race display, until it and the props exist: a
     // speed-up and the robot form (also beside the driver, to show them off).
     if (CarManager* cars = CarManager::Instance; cars && GameData::Instance && GameData::IsRunning()) {

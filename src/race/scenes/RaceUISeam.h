@@ -4,8 +4,9 @@
 // what those screens decide in it. The countdown starts the race after 3 s, the
 // hint banner closes after a moment, the finishing order leads to the result,
 // the revive offer is declined unless a policy accepts it, and the result screen
-// commits the race to the profile. The arrows, A/D and a gamepad steer when no
-// driver does; Space and R stand in for the speed-up and robot-form buttons.
+// commits the race to the profile. While the race display is up the player's
+// car control steers by the keys; Space and R stand in for the speed-up and
+// robot-form buttons.
 // It reports the scene's UI as ready once its input-layer controller is set up.
 #include <functional>
 #include <vector>
@@ -43,7 +44,7 @@ public:
 
 private:
     Coroutine IECountdown();
-    static constexpr float kStickDeadZone = 0.3f;
-    bool playing_ = false;  // the race display is up: the arrows steer
+    void SetPlaying(bool playing);
+    bool playing_ = false;  // the race display is up: the keys steer
     bool leanLeft_ = false, leanRight_ = false;
 };

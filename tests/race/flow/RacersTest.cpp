@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <vector>
 
 #include "race/support/RaceFlowFixture.h"
@@ -11,11 +13,14 @@
 #include "race/flow/CarManager.h"
 #include "race/cars/CarMove.h"
 #include "race/flow/CreateOpponetCarManager.h"
+#include "platform/input/Input.h"
 #include "race/flow/GameData.h"
 #include "race/cars/OpponenetCarControl.h"
 #include "race/cars/PlayerCarControl.h"
 #include "race/scenes/RaceHooks.h"
 #include "race/road/RoadPathManager.h"
+#include "race/scenes/RaceScenes.h"
+#include "race/scenes/RaceUISeam.h"
 
 namespace {
 class RacersTest : public RaceFlowFixture {
@@ -180,6 +185,48 @@ TEST_F(RacersTest, PlayerAnnouncesLapsWithinTheRace) {
         else
             EXPECT_EQ(laps, (std::vector<int>{2, 3, 4, 5}));
     }
+}
+
+// The player's car control steers by the keys while the race display lets it,
+// and leaves a car alone that a driver steers.
+TEST_F(RacersTest, PlayerCarSteersByTheKeysOnlyWhenAllowedAndUndriven) {
+    struct Case {
+        bool driver, allowed;
+        SDL_Keycode key;
+        bool left, right;
+    };
+    const Case cases[] = {
+        {false, true, SDLK_LEFT, true, false}, {false, true, SDLK_d, false, true},
+        {false, true, SDLK_a, true, false},    {false, false, SDLK_LEFT, false, false},
+        {true, true, SDLK_RIGHT, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << (c.driver ? " driven" : "")
+                                        << (c.allowed ? "" : " not allowed"));
+        Engine::Get().Reset();
+        Input::Reset();
+        RaceScenes::autoplay = c.driver;
+        Race(1);
+        PlayerCarControl* control = PlayerCarControl::Instance;
+        ASSERT_NE(control, nullptr);
+        EXPECT_FALSE(control->steerByKeys) << "the keys wait for the race display";
+        if (c.allowed) RaceUISeam::Instance->ShowModule(UISceneModuleType::GamePlayerUI);
+        EXPECT_EQ(control->steerByKeys, c.allowed);
+        player()->isTurnLeft = player()->isTurnRight = false;
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.keysym.sym = c.key;
+        Input::ProcessEvent(press);
+        control->Update();
+        EXPECT_EQ(player()->isTurnLeft, c.left);
+        EXPECT_EQ(player()->isTurnRight, c.right);
+        SDL_Event release = press;
+        release.type = SDL_KEYUP;
+        Input::ProcessEvent(release);
+        control->Update();
+        EXPECT_FALSE(player()->isTurnLeft || player()->isTurnRight) << "let go, the car runs straight";
+    }
+    Input::Reset();
 }
 
 TEST_F(RacersTest, PathPercentByMode) {
