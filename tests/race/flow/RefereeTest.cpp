@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "race/support/RaceFlowFixture.h"
 #include "data/WuJingScenepathData.h"
@@ -12,6 +14,7 @@
 #include "race/flow/GameController.h"
 #include "race/flow/GameData.h"
 #include "race/flow/MissionBoard.h"
+#include "race/flow/RaceWiring.h"
 #include "race/scenes/RaceHooks.h"
 #include "race/scenes/RaceUISeam.h"
 #include "race/road/RoadPathManager.h"
@@ -276,6 +279,90 @@ TEST_F(RefereeTest, RankStaysOnceTheRaceIsWon) {
     data()->SetRank(5);
     Step();
     EXPECT_EQ(data()->rank(), 1);
+}
+
+// A missing scene object the race cannot run without stops a development build
+// through the assert handler (here one that throws) and names the fix; a release
+// build logs it and goes on; optional listeners stay quiet.
+struct WiringFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+class MissingWiringTest : public RefereeTest {
+protected:
+    void SetUp() override {
+        RefereeTest::SetUp();
+        oldHandler_ = SetAssertHandler([](const char*, const char*, int, std::string_view message) {
+            throw WiringFailure(std::string(message));
+        });
+    }
+    void TearDown() override {
+        SetAssertHandler(std::move(oldHandler_));
+        RaceWiring::loud = oldLoud_;
+        RefereeTest::TearDown();
+    }
+    // The message of the wiring failure `call` raises; empty when none.
+    template <class F>
+    std::string FailureOf(F call) {
+        try {
+            call();
+        } catch (const WiringFailure& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+private:
+    AssertHandler oldHandler_;
+    bool oldLoud_ = RaceWiring::loud;
+};
+
+TEST_F(MissingWiringTest, RequiredSceneObjectsFailThroughTheAssertHandler) {
+    RaceWiring::loud = true;
+    Race(15);
+    // No road builder: the race has no length.
+    RoadPathManager* road = RoadPathManager::Instance;
+    RoadPathManager::Instance = nullptr;
+    EXPECT_NE(FailureOf([&] { cars()->InitGameModel(); }).find("RoadPathManager"), std::string::npos);
+    RoadPathManager::Instance = road;
+    // No race controller: nobody takes the finish.
+    cars()->InitGameModel();
+    GameController* controller = GameController::Instance;
+    GameController::Instance = nullptr;
+    player()->moveLen = cars()->totalPathLen;
+    EXPECT_NE(FailureOf([&] { Step(); }).find("GameController"), std::string::npos);
+    GameController::Instance = controller;
+    // A car slot built without its movement.
+    GameObject* bare = GameObject::Create("BareSlot");
+    cars()->opponentCarTrans[0] = bare->transform();
+    const std::string slot = FailureOf([&] { cars()->InitCarModel(); });
+    EXPECT_NE(slot.find("CarMove"), std::string::npos) << slot;
+    EXPECT_NE(slot.find("BareSlot"), std::string::npos) << slot;
+    // Some car slots but no player car object.
+    cars()->playerCarTrans = nullptr;
+    EXPECT_NE(FailureOf([&] { cars()->InitCarModel(); }).find("playerCarTrans"), std::string::npos);
+}
+
+TEST_F(MissingWiringTest, ReleaseBuildsLogWhatToFixAndOptionalListenersStayQuiet) {
+    RaceWiring::loud = false;
+    Race(15);
+    RoadPathManager* road = RoadPathManager::Instance;
+    RoadPathManager::Instance = nullptr;
+    EXPECT_EQ(FailureOf([&] { cars()->InitGameModel(); }), "");
+    EXPECT_TRUE(LogContains("RoadPathManager"));
+    EXPECT_TRUE(LogContains("add it to the race scene"));
+    RoadPathManager::Instance = road;
+    cars()->InitGameModel();
+    // Loud again: a race without its optional listeners (mission board, hint and
+    // lap hooks) still runs to its finish without a word.
+    RaceWiring::loud = true;
+    logs.clear();
+    MissionBoard::Instance = nullptr;
+    RaceHooks::showOpponentTip = nullptr;
+    RaceHooks::hideOpponentTip = nullptr;
+    player()->moveLen = cars()->totalPathLen;
+    EXPECT_EQ(FailureOf([&] { Step(); }), "");
+    EXPECT_TRUE(data()->IsWin) << "without a board the rank bound stays five";
+    EXPECT_FALSE(LogContains("missing race wiring"));
 }
 
 }  // namespace
