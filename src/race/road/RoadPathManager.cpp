@@ -51,6 +51,7 @@ void RoadPathManager::Init() {
         }
     }
     BuildFromPoints(RoadData::Instance().GetPointList(pathId));
+    if (!withModels) return;
     LoadPathModel(pathModelName);
     LoadSceneModel(sceneName);
 }
@@ -69,13 +70,18 @@ void RoadPathManager::BuildFromPoints(const std::vector<Vector3>& wayPoints) {
     origPointArray = origPointList;
     smoothPointList = CatmullRom::Smooth(origPointList);
     CalPahtLen();
-    // The wrap in GetPointByLen needs a positive loop length.
-    if (!(pathLen > 0)) {
+    // Way-points almost on top of each other give a loop of a few millimetres; a
+    // car would cross it thousands of times a step. Such a row (or one with a
+    // coordinate that is not a finite number) is refused before anything uses it.
+    if (!(pathLen >= kMinLoopLength) || !std::isfinite(pathLen)) {
+        const float measured = pathLen;
         smoothPointList.clear();
         pointLenInPath.clear();
         pathLen = 0;
         throw DataError("Data/RoadData", std::to_string(pathId), "Content",
-                        "all way-points lie at one place (loop length 0)");
+                        measured > 0 ? "the loop is " + std::to_string(measured) + " long, shorter than " +
+                                           std::to_string(kMinLoopLength) + " (way-points almost at one place)"
+                                     : "all way-points lie at one place (loop length 0)");
     }
 }
 
@@ -107,13 +113,11 @@ size_t RoadPathManager::SegmentAt(float len, float* t) const {
 
 Vector3 RoadPathManager::GetPointByLen(float len, float offset) const {
     if (smoothPointList.size() < 2 || !(pathLen > 0)) return {};
-    // A whole number of laps at once keeps huge distances cheap; the result is
-    // the same as subtracting one lap at a time while len > pathLen.
+    // Laps wrap in one step whatever the distance; an exact number of laps lands
+    // on the end of the loop rather than its start (the same point).
     if (len > pathLen) {
-        float laps = std::floor(len / pathLen);
-        len -= laps * pathLen;
-        if (len <= 0) len += pathLen;
-        while (len > pathLen) len -= pathLen;
+        len = std::fmod(len, pathLen);
+        if (len <= 0) len = pathLen;
     }
     float t = 0;
     size_t i = SegmentAt(len, &t);

@@ -12,6 +12,8 @@
 class RoadPathManager : public Component {
 public:
     static inline RoadPathManager* Instance = nullptr;
+    // The shortest loop a road row may make (path units, metres on the display).
+    static constexpr float kMinLoopLength = 5.0f;
 
     bool isTest = false;
     int curLevel = 0;
@@ -29,6 +31,9 @@ public:
     Transform* roadTrans = nullptr;
     Ref<GameObject> roadModel;
     Ref<GameObject> sceneModel;
+    // Init also loads the road and scenery models; a race without looks has
+    // none to load and does not miss them.
+    bool withModels = true;
 
     // Which road outside a test: by default the profile's game mode and selected
     // level; tests may substitute their own choice.
@@ -45,7 +50,8 @@ public:
     void OnDestroy() override;
 
     // Chooses the road (unless isTest), builds the centre line and loads the
-    // models. A road row without usable points throws DataError: nothing is built.
+    // models. A road row without usable points, or whose loop is shorter than
+    // kMinLoopLength, throws DataError: nothing is built.
     void Init();
     // Builds the centre line from explicit way-points (the loop is closed here).
     void BuildFromPoints(const std::vector<Vector3>& wayPoints);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "data/DataError.h"
@@ -76,6 +77,55 @@ TEST_F(RoadPathManagerTest, DegenerateRowsAreRefusedWithADataError) {
     EXPECT_EQ(road->pathLen, 0.0f);
     // The query on an unbuilt road answers the origin instead of looping forever.
     ExpectNear(road->GetPointByLen(1e6f, 2), {0, 0, 0});
+}
+
+TEST_F(RoadPathManagerTest, LoopsShorterThanAFewMetresAreRefusedWithTheirRowAndColumn) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> points;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"almost coincident", {{5, 0, 5}, {5, 0, 5.0001f}, {5.0001f, 0, 5.0001f}}, true},
+        {"one-metre square", {{0, 0, 0}, {0, 0, 1}, {-1, 0, 1}, {-1, 0, 0}}, true},
+        {"not a number", {{0, 0, 0}, {0, 0, 100}, {NAN, 0, 100}}, true},
+        {"two-metre square", {{0, 0, 0}, {0, 0, 2}, {-2, 0, 2}, {-2, 0, 0}}, false},
+    };
+    road->pathId = 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            road->BuildFromPoints(c.points);
+            EXPECT_FALSE(c.refused) << "accepted a loop of " << road->pathLen;
+            EXPECT_GE(road->pathLen, RoadPathManager::kMinLoopLength);
+        } catch (const DataError& e) {
+            EXPECT_TRUE(c.refused) << e.what();
+            EXPECT_EQ(e.file(), "Data/RoadData");
+            EXPECT_EQ(e.row(), "12");
+            EXPECT_EQ(e.column(), "Content");
+            EXPECT_EQ(road->pathLen, 0.0f);
+        }
+    }
+}
+
+// Far beyond the last lap a distance still lands on the loop in one step: a
+// remainder taken one lap at a time stopped shrinking once a lap was below the
+// distance's float resolution.
+TEST_F(RoadPathManagerTest, AnyDistanceWrapsOntoTheLoop) {
+    const float L = road->pathLen;
+    // 1.9 x 2^60 is one of the distances the lap-at-a-time remainder never got below a lap.
+    for (float len : {L * 2.5f, L * 1e5f + 0.5f, 3.3e7f, 1.9f * 0x1p60f, 1e20f, 3e38f}) {
+        SCOPED_TRACE(len);
+        Vector3 p = road->GetPointByLen(len, 0);
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        // Inside the rectangle's bounds (the spline bulges out a little at the corners).
+        EXPECT_GE(p.x, -230.0f);
+        EXPECT_LE(p.x, 30.0f);
+        EXPECT_GE(p.z, -30.0f);
+        EXPECT_LE(p.z, 130.0f);
+    }
+    // An exact multiple of a lap stays at the loop's end (the start point).
+    ExpectNear(road->GetPointByLen(L * 4, 0), road->smoothPointList.back());
 }
 
 TEST(CatmullRomTest, OpenListsMirrorTheirEndsAndTinyListsGiveNothing) {
