@@ -248,7 +248,7 @@ void CarMove::OnTriggerEnter(Collider* other) {
     otherCar = o;
     const Vector3 pos = selfTrans->position();
 
-    if (o->moveLen - moveLen <= 1) {
+    if (DistanceAheadInLap(*o) <= 1) {
         // Side by side: pushed apart sideways, harder by an invincible car.
         float push = o->IsInvincible() ? 3.3f : 2.0f;
         Vector3 sparkAt;
@@ -290,6 +290,17 @@ void CarMove::OnTriggerEnter(Collider* other) {
         if (isPlayer || o->isPlayer) PlayRaceSound(SoundName::CarCrash);
     }
     RaceHooks::PlaySceneParticle("explosion", pos + selfTrans->forward() * 3 + selfTrans->up(), selfTrans, 0);
+}
+
+float CarMove::DistanceAheadInLap(const CarMove& other) const {
+    const float lap = roadPath ? roadPath->pathLen : 0.0f;
+    if (!(lap > 0)) return other.moveLen - moveLen;
+    // Positions within the lap first: a difference of two long distances would
+    // lose the few metres that matter here.
+    float d = std::fmod(std::fmod(other.moveLen, lap) - std::fmod(moveLen, lap), lap);  // in (-lap, lap)
+    if (d > lap / 2) d -= lap;
+    if (d < -lap / 2) d += lap;
+    return d;
 }
 
 void CarMove::ExplodeCar() {

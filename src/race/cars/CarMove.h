@@ -107,6 +107,9 @@ public:
     void FixedUpdate() override;
     void Update() override;
     void OnTriggerEnter(Collider* other) override;
+    // How far `other` is ahead of this car along the loop (negative: behind),
+    // the shorter way round, so that whole laps driven do not count.
+    float DistanceAheadInLap(const CarMove& other) const;
 
 private:
     Vector3 RoadPoint(float len, float offset) const;

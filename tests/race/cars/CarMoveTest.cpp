@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
@@ -10,6 +12,7 @@
 #include "race/flow/GameData.h"
 #include "race/cars/NormalCarItem.h"
 #include "race/road/RoadPathManager.h"
+#include "race/scenes/GameSession.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -19,9 +22,16 @@ protected:
     RoadPathManager* road = nullptr;
     GameData* data = nullptr;
 
+    // The shipped tables and default profile (contacts read the sound setting),
+    // a private data folder; everything is put back in TearDown.
+    std::optional<GameSession> session;
+
     void SetUp() override {
         EngineFixture::SetUp();
-        PhysicsSystem::Install();
+        GameSessionOptions options;
+        options.resourcesPath = MK_SHIPPED_RESOURCES;
+        options.profileKey = "12345678";
+        session.emplace(options);
         GameObject* roadObject = GameObject::Create("RoadPath");
         roadObject->SetActive(false);
         road = roadObject->AddComponent<RoadPathManager>();
@@ -32,6 +42,10 @@ protected:
         data = manager->AddComponent<GameData>();
         data->SetIsPause(false);
         manager->AddComponent<CarManager>()->totalPathLen = 1e9f;
+    }
+    void TearDown() override {
+        session.reset();
+        EngineFixture::TearDown();
     }
 
     CarMove* MakeCar(const std::string& name, CarType type, float startLen, float offset, bool player = false) {
@@ -165,6 +179,44 @@ TEST_F(CarMoveTest, RamAtFullSpeedBlastsTrafficElseBounces) {
     EXPECT_FLOAT_EQ(player2->speed, 18.0f);  // 0.6 of the other's new speed
     EXPECT_FLOAT_EQ(player2->targetOffset, -2.0f);
     EXPECT_EQ(data->crashCount(), 1);
+}
+
+// Contacts compare places on the road, not distances driven: a car a lap down
+// but just ahead on the road is the car ahead.
+TEST_F(CarMoveTest, ContactsCompareThePlaceInTheLapNotTheLapsDriven) {
+    const float L = road->pathLen;
+    struct Case {
+        const char* name;
+        float playerLen, trafficLen;
+        bool blasted;  // a rear contact at full speed, else a side contact
+    };
+    const Case cases[] = {
+        {"traffic just ahead, a lap down", L + 200, 203, true},
+        {"traffic just ahead, two laps down", 2 * L + 300, 303, true},
+        {"traffic a lap up, just behind", 400, L + 397, false},
+        {"traffic a lap up, just ahead", 600, L + 603, true},
+        {"traffic side by side, a lap down", L + 800, 800.5f, false},
+        {"across the line: player before it, traffic after it", L - 1, L + 2, true},
+        {"across the line: player after it, traffic before it", 1, -2, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CarMove* player = MakeCar("Player" + std::to_string(n), CarType::PlayerCar, 0, 0, true);
+        CarMove* traffic = MakeCar("Traffic" + std::to_string(n), CarType::NormalCar, 0, 1);
+        ++n;
+        player->moveLen = c.playerLen;
+        traffic->moveLen = c.trafficLen;
+        player->speed = player->maxSpeed = 40;
+        traffic->speed = 10;
+        player->OnTriggerEnter(traffic->GetComponent<BoxCollider>());
+        EXPECT_EQ(!traffic->isRunning, c.blasted);
+        EXPECT_FLOAT_EQ(traffic->speed, 10.0f);  // never the +20 of a bounce
+        if (!c.blasted) {
+            EXPECT_TRUE(player->isLockChange);  // pushed sideways
+            EXPECT_FLOAT_EQ(player->speed, 40.0f);
+        }
+    }
 }
 
 TEST_F(CarMoveTest, AtMostOneLapCountsPerStep) {
