@@ -1,5 +1,7 @@
 #include "race/flow/RaceResult.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -15,7 +17,18 @@
 #include "race/flow/GameData.h"
 
 int RaceResult::CreditedCoins(int raceCoins, float percent) {
-    return static_cast<int>(std::nearbyint(static_cast<double>(raceCoins) * static_cast<double>(percent)));
+    // The factors are decimals of hundredths (1, 1.1, 1.5, 2) that a float holds
+    // only approximately: 15 x 1.1f is 16.5000002 and would round up. The factor
+    // is taken back to whole hundredths and the product rounded in integers.
+    if (!std::isfinite(percent) || percent <= 0 || raceCoins <= 0) return 0;
+    const double hundredthsD = std::nearbyint(static_cast<double>(percent) * 100.0);
+    if (hundredthsD > 1e6) return INT_MAX;  // no factor of the game comes near
+    const long long hundredths = static_cast<long long>(hundredthsD);
+    const long long product = static_cast<long long>(raceCoins) * hundredths;
+    long long whole = product / 100;
+    const long long rest = product % 100;
+    if (rest > 50 || (rest == 50 && whole % 2 != 0)) ++whole;
+    return static_cast<int>(std::min<long long>(whole, INT_MAX));
 }
 
 RaceResult RaceResult::FromRace() {

@@ -24,7 +24,8 @@ struct RaceResult {
 
     // Reads the running race's state (GameData, CarManager).
     static RaceResult FromRace();
-    // Coins credited for `raceCoins` at factor `percent`: nearest, halves to even.
+    // Coins credited for `raceCoins` at factor `percent` (a decimal of hundredths):
+    // nearest, halves to even, computed exactly; none for no coins or no factor.
     static int CreditedCoins(int raceCoins, float percent);
     // Writes the result into the profile (not saved here: the next scene load saves).
     void Commit() const;

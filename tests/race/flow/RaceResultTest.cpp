@@ -26,14 +26,22 @@ protected:
 };
 
 TEST_F(RaceResultTest, CoinsRoundHalvesToEven) {
+    // The coin bonus as a race really sets it: a type-2 character at its skill level.
+    profile().SetSelectedModel(203);
+    SelectLevel(1);
+    BuildRace();
+    const float bonus = data()->AddCoinPecent;
+    ASSERT_NE(bonus, 1.0f);
     struct Case {
         int coins;
         float percent;
         int credited;
     };
-    const Case cases[] = {{5, 1.5f, 8}, {3, 1.5f, 4}, {10, 1.1f, 11}, {0, 1.1f, 0}, {7, 1.0f, 7}};
+    const Case cases[] = {{15, bonus, 16}, {5, bonus, 6},    {25, bonus, 28},      {35, bonus, 38},
+                          {10, bonus, 11}, {0, bonus, 0},    {5, 1.5f, 8},         {3, 1.5f, 4},
+                          {7, 1.0f, 7},    {2000000000, 1.0f, 2000000000}, {2000000000, bonus, 2147483647}};
     for (const Case& c : cases)
-        EXPECT_EQ(RaceResult::CreditedCoins(c.coins, c.percent), c.credited) << c.coins;
+        EXPECT_EQ(RaceResult::CreditedCoins(c.coins, c.percent), c.credited) << c.coins << " x " << c.percent;
 }
 
 TEST_F(RaceResultTest, AWinCreditsEarningsStarsAwardsAndTheNextLevel) {
