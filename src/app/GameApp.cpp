@@ -13,25 +13,18 @@
 
 #include "data/ContentReport.h"
 #include "data/DataError.h"
-#include "data/DataTables.h"
 #include "foundation/GlobalConst.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/tween/TweenSystem.h"
-#include "profile/ProfileSeams.h"
 #include "race/scenes/HeadlessRace.h"
 #include "race/scenes/MenuSceneSeam.h"
-#include "race/scenes/RaceScenes.h"
 #include "race/scenes/RaceUISeam.h"
 
 namespace {
@@ -80,39 +73,43 @@ private:
 }  // namespace
 
 void GameApp::SetUp() {
-    Application::SetResourcesPath(FindResources(options_.resourcesDir));
-    if (!options_.dataDir.empty()) Application::SetPersistentDataPath(options_.dataDir);
-    uint64_t seed = options_.seed.value_or(
+    GameSessionOptions session;
+    session.resourcesPath = FindResources(options_.resourcesDir);
+    session.dataPath = options_.dataDir.empty() ? Application::PersistentDataPath() : options_.dataDir;
+    session.seed = options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    Random::InitState(seed);
+    // The race is seen in the window: roads, scenery, cars and effects are built
+    // with it. A headless run is a demo: the driver always races.
+    session.withLooks = !options_.headless;
+    session.autoplay = options_.autoplay || options_.headless;
+    if (!options_.contentReport) {
+        AudioOpenOptions audio;
+        audio.headless = options_.headless;
+        audio.mute = options_.mute;
+        session.audio = audio;
+    }
+    const uint64_t seed = session.seed;
+    session_.emplace(std::move(session));
     Log::Info("App", "resources " + Application::ResourcesPath() + ", data " +
                          Application::PersistentDataPath() + ", seed " + std::to_string(seed));
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 }
 
-void GameApp::InstallFacilities() {
-    DataTables::InstallSeams();
-    ProfileSeams::Install();
-    PhysicsSystem::Install();
-    TweenSystem::Install();
-    AudioOpenOptions audio;
-    audio.headless = options_.headless;
-    audio.mute = options_.mute;
-    AudioSystem::Open(audio);
-}
-
 void GameApp::ShutDown() {
     // Destroying the world runs every OnDisable/OnDestroy (the profile saves there).
     Engine::Get().Reset();
     RenderSystem::Uninstall();
-    AudioSystem::Close();
+    session_.reset();  // every hook and flag of the run; the audio closes
 }
 
 int GameApp::Run() {
     SetUp();
-    if (options_.contentReport) return ContentReport();
-    InstallFacilities();
+    if (options_.contentReport) {
+        const int status = ContentReport();
+        session_.reset();
+        return status;
+    }
     int status = options_.headless ? RunHeadless() : RunWindowed();
     ShutDown();
     SDL_Quit();
@@ -250,10 +247,6 @@ int GameApp::RunWindowed() {
 }
 
 void GameApp::StartWindowedSession() {
-    // The race is seen: roads, scenery, cars and effects are built with it.
-    RaceScenes::withLooks = true;
-    RaceScenes::autoplay = options_.autoplay;
-    RaceScenes::Register();
     RaceUISeam::leaveAfterResult = true;
     // Race after race: the chosen one first, then each next level (the endless
     // mode again), until the window closes.

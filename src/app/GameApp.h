@@ -1,7 +1,10 @@
 #pragma once
 // Runs the game: sets up paths and the random seed, opens the window (or not),
 // drives the engine loop and shuts everything down in order.
+#include <optional>
+
 #include "app/CommandLine.h"
+#include "race/scenes/GameSession.h"
 
 class GameApp {
 public:
@@ -12,8 +15,8 @@ public:
 private:
     int RunHeadless();
     int RunWindowed();
+    // Paths, seed, signals and the session that owns the run's global state.
     void SetUp();
-    void InstallFacilities();
     int ContentReport();
     void ShutDown();
     // The windowed game: the menu scene first, then race after race.
@@ -22,4 +25,5 @@ private:
     // The scripted key presses of this frame go to the input facade.
     void FeedPresses(int frame);
     AppOptions options_;
+    std::optional<GameSession> session_;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "profile/ItemType.h"
+#include "data/ItemType.h"
 #include "race/flow/DataChangeHandle.h"
 
 class GameData : public Component {

@@ -47,8 +47,9 @@ int HeadlessRace::Run(const Options& options) {
     bool idle = false;
     auto raceStart = std::chrono::steady_clock::now();
 
+    // The session (GameSession) has installed the systems, tables and scenes;
+    // a demo session always has the driver at the wheel.
     RaceScenes::autoplay = true;
-    RaceScenes::Register();
     RaceUISeam::leaveAfterResult = true;
     RaceUISeam::acceptRevive = nullptr;  // the revive offer is declined
     RaceUISeam::onResult = [&](const RaceResult& r) {

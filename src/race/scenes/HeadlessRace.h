@@ -2,7 +2,8 @@
 // A whole game session without a window: the menu scene first, then the race
 // through the loading page with the autoplay driver at the wheel, the result
 // committed, back to the menu, the profile saved. Prints a progress line now and
-// then and, last, one JSON line per race.
+// then and, last, one JSON line per race. Runs inside a GameSession, which has
+// installed the systems, tables and scenes and puts everything back afterwards.
 #include <functional>
 #include <string>
 #include <vector>

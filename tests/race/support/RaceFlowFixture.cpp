@@ -1,74 +1,32 @@
 #include "race/support/RaceFlowFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "data/DataTables.h"
-#include "foundation/GlobalConst.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/tween/TweenSystem.h"
-#include "profile/DesCode.h"
 #include "profile/PlayerData.h"
-#include "profile/ProfileSeams.h"
 #include "race/flow/CarManager.h"
 #include "race/flow/GameController.h"
 #include "race/flow/GameData.h"
-#include "race/scenes/MenuSceneSeam.h"
-#include "race/scenes/RaceHooks.h"
 #include "race/scenes/RaceScenes.h"
-#include "race/scenes/RaceUISeam.h"
 
 void RaceFlowFixture::SetUp() {
     EngineFixture::SetUp();
-    oldResources_ = Application::ResourcesPath();
-    Application::SetResourcesPath(MK_SHIPPED_RESOURCES);
-    DataTables::UnloadAll();
-    std::string pattern = (std::filesystem::temp_directory_path() / "mk-race-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir_ = pattern;
-    oldDataDir_ = Application::PersistentDataPath();
-    Application::SetPersistentDataPath(dataDir_);
-    PlayerPrefs::Reload();
-    PlayerPrefs::SetString(DesCode::kPasswordPrefsKey, "12345678");
-    PlayerData::Hooks::Reset();
-    PlayerData::DestroyInstanceForTests();
-    GlobalConst::ResetForTests();
-    DataTables::InstallSeams();
-    ProfileSeams::Install();
-    PhysicsSystem::Install();
-    TweenSystem::Install();
-    RaceHooks::Reset();
-    GameController::cameraFlyAround = nullptr;
-    GameController::foreseeDoubleCoinGift = nullptr;
-    RaceUISeam::acceptRevive = nullptr;
-    RaceUISeam::onResult = nullptr;
-    RaceUISeam::leaveAfterResult = false;
-    MenuSceneSeam::nextRace = nullptr;
-    MenuSceneSeam::onIdle = nullptr;
-    RaceScenes::autoplay = true;
-    Random::InitState(7);
+    GameSessionOptions options;
+    options.resourcesPath = MK_SHIPPED_RESOURCES;
+    options.profileKey = "12345678";
+    options.autoplay = true;
+    options.seed = 7;
+    session_.emplace(options);
+    dataDir_ = session_->dataPath();
 }
 
 void RaceFlowFixture::TearDown() {
-    Engine::Get().Reset();
-    RaceHooks::Reset();
-    RaceScenes::autoplay = false;
-    PlayerData::DestroyInstanceForTests();
-    PlayerData::Hooks::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
-    Application::SetResourcesPath(oldResources_);
-    Application::SetPersistentDataPath(oldDataDir_);
-    DataTables::UnloadAll();
-    PlayerPrefs::Reload();
-    GlobalConst::ResetForTests();
+    session_.reset();
     EngineFixture::TearDown();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// A clean game per test: the shipped tables, a fresh profile in a private data
-// folder, physics and tweens installed, every race hook and global flag at its
-// start value. Races are built either as whole scenes (BuildRace) or piece by
-// piece by the tests themselves.
+// A clean game per test: a GameSession on the shipped tables with a fresh
+// profile in a private data folder, physics and tweens installed, every race
+// hook and global flag at its start value, and all of it put back in TearDown.
+// Races are built either as whole scenes (BuildRace) or piece by piece by the
+// tests themselves.
+#include <optional>
 #include <string>
 
+#include "race/scenes/GameSession.h"
 #include "support/EngineFixture.h"
 
 class CarMove;
@@ -48,6 +51,5 @@ protected:
     std::string dataDir_;
 
 private:
-    std::string oldResources_;
-    std::string oldDataDir_;
+    std::optional<GameSession> session_;
 };

@@ -42,12 +42,25 @@ bool IsTraffic(const ItemTemplate& t) {
     return t.type == EditItemType::Traffic;
 }
 
+// Every path registered, so that UnregisterAll removes exactly these whatever
+// the tables say by then.
+std::set<std::string>& Registered() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
 void Register(const std::string& path, Prefabs::Builder b) {
     Prefabs::Register(path, std::move(b));
+    Registered().insert(path);
 }
 }  // namespace
 
 namespace RaceLooks {
+void UnregisterAll() {
+    for (const std::string& path : Registered()) Prefabs::Unregister(path);
+    Registered().clear();
+}
+
 std::vector<std::string> RoadModelNames() {
     std::vector<std::string> out;
     Guarded("GameLevelData", [&] {

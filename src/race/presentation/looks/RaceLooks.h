@@ -23,6 +23,8 @@ class Transform;
 namespace RaceLooks {
 // Idempotent; the app and the tests call it once after the resources folder is set.
 void RegisterAll();
+// Removes every template RegisterAll registered (the session's end).
+void UnregisterAll();
 
 // Template paths by family, as registered.
 std::vector<std::string> RoadModelNames();

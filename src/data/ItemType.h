@@ -1,7 +1,7 @@
 #pragma once
 // Inventory items. The profile's "Item" object holds one count per name; the
 // reward table's rows 1 to 19 mirror these values. There is no value 0.
-// Header-only so that the tables, which parse item names, can use it too.
+// The tables parse item names, so the type lives with them; the profile counts by it.
 #include "foundation/EnumNames.h"
 
 enum class ItemType {
