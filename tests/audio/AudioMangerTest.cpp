@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 
 #include "../platform/audio/AudioTestFiles.h"
@@ -151,6 +153,8 @@ struct Gendered {
     int model;
     const char* item;
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const Gendered& c, std::ostream* os) { *os << c.model << " " << c.item; }
 
 class AudioMangerGenderTest : public AudioMangerTest, public ::testing::WithParamInterface<Gendered> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/DataError.h"
 #include "support/EngineFixture.h"
 
@@ -22,6 +24,8 @@ struct LoadCase {
     const char* id;
     const char* expected;
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 using LoaderLog = EngineFixture;
 
@@ -67,6 +71,8 @@ struct BadCase {
     const char* text;
     const char* message;
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadTableTest : public EngineFixture, public ::testing::WithParamInterface<BadCase> {};
 

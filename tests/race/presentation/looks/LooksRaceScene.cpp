@@ -8,6 +8,20 @@
 #include "race/flow/GameData.h"
 #include "race/road/RoadPathManager.h"
 
+namespace {
+GameSessionOptions LooksSession() {
+    GameSessionOptions o;
+    o.resourcesPath = MK_SHIPPED_RESOURCES;
+    o.seed = 12345;
+    o.withLooks = true;
+    return o;
+}
+}  // namespace
+
+LooksRaceScene::LooksRaceScene() : session(LooksSession()) {
+    RaceLooks::RegisterAll();
+}
+
 void LooksRaceScene::Build(int roadId, const std::string& roadModel, const std::string& scene, bool running) {
     GameObject* camObject = GameObject::Create("Main Camera");
     camObject->SetTag("MainCamera");

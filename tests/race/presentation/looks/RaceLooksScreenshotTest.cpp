@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -35,6 +37,8 @@ struct Shot {
     const char* scene;
     const char* extra;  // "", "flyaround", "start", "drift", "boost", "robot"
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const Shot& c, std::ostream* os) { *os << c.name; }
 
 
 class RaceLooksScreenshotTest : public EngineFixture, public ::testing::WithParamInterface<Shot> {

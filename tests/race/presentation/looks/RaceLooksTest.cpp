@@ -5,6 +5,8 @@
 // effect carries particle systems; a broken look document is reported by name.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +218,8 @@ struct TriggerCase {
     const char* part;
     float seconds;
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.model << " " << c.trigger; }
 
 class RaceLooksTriggerTest : public RaceLooksTest, public ::testing::WithParamInterface<TriggerCase> {};
 
