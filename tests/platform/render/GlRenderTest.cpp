@@ -1,5 +1,5 @@
 // Draws on a real GL context (SDL's offscreen driver, llvmpipe here) and checks
-// colours read back from the frame. Skips when no context can be made.
+// colours read back from the frame. Skips when no context can be made (fails in CI).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "support/EngineFixture.h"
+#include "support/GlContextRequirement.h"
 
 namespace {
 struct Rgb {
@@ -36,7 +37,7 @@ protected:
         o.vsync = false;
         std::string error;
         window = GlWindow::Create(o, &error);
-        if (!window) GTEST_SKIP() << "no GL context: " << error;
+        MK_REQUIRE_GL_CONTEXT(window, error);
         rs = RenderSystem::Install(window.get());
         RenderSettings::skyColor = {0.2f, 0.4f, 0.9f, 1};
         RenderSettings::ambientLight = {0.3f, 0.3f, 0.3f, 1};

@@ -17,6 +17,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Prefabs.h"
+#include "support/GlContextRequirement.h"
 #include "support/PixelProbe.h"
 #include "props/PropControl.h"
 #include "race/presentation/AnimatorManager.h"
@@ -171,7 +172,7 @@ protected:
         o.vsync = false;
         std::string error;
         window = GlWindow::Create(o, &error);
-        if (!window) GTEST_SKIP() << "no GL context: " << error;
+        MK_REQUIRE_GL_CONTEXT(window, error);
         RenderSystem::Install(window.get());
         RaceScenes::withLooks = true;
     }

@@ -28,6 +28,7 @@
 #include "race/presentation/looks/LooksKit.h"
 #include "race/presentation/looks/LooksTheme.h"
 #include "support/EngineFixture.h"
+#include "support/GlContextRequirement.h"
 
 namespace {
 struct Shot {
@@ -55,7 +56,7 @@ protected:
         o.vsync = false;
         std::string error;
         window = GlWindow::Create(o, &error);
-        if (!window) GTEST_SKIP() << "no GL context: " << error;
+        MK_REQUIRE_GL_CONTEXT(window, error);
         RenderSystem::Install(window.get());
         PhysicsSystem::Install();
         RaceLooks::RegisterAll();
