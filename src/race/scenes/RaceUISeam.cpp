@@ -46,7 +46,7 @@ void RaceUISeam::ShowModule(UISceneModuleType module) {
             StartCoroutine("IECountdown", IECountdown());
             break;
         case M::HintInGame:
-            Invoke("CloseBanner", bannerSeconds, [this] {
+            Invoke("CloseBanner", bannerSeconds, [] {
                 if (GameController* c = GameController::Instance; c && c->hintCallback) c->hintCallback();
             });
             break;
