@@ -18,6 +18,8 @@ private:
     // Paths, seed, signals and the session that owns the run's global state.
     void SetUp();
     int ContentReport();
+    // False (with the message and usage printed) for a --level past the last level.
+    bool LevelExists();
     void ShutDown();
     // The windowed game: the menu scene first, then race after race.
     void StartWindowedSession();

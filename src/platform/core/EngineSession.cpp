@@ -50,6 +50,7 @@ EngineSession::~EngineSession() {
 
 void EngineSession::ResetEngineState() {
     Engine::Get().Reset();
+    Engine::Get().exceptionObserver = nullptr;
     Application::ResetQuit();
     Input::Reset();
     RenderSettings::Reset();

@@ -3,6 +3,7 @@
 #include "audio/AudioManger.h"
 #include "foundation/GlobalConst.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "profile/PlayerData.h"
 #include "race/presentation/AnimatorManager.h"
@@ -28,7 +29,30 @@ void GameController::Start() {
     GlobalConst::IsReady = true;
 }
 
+void GameController::BeginSetUp() {
+    setUpError.clear();
+    settingUp_ = true;
+}
+
+bool GameController::TakeSetUpError(const std::string& where, const std::string& what) {
+    if (!settingUp_ || SetUpFailed()) return false;  // later errors are logged as usual
+    setUpError = what;
+    if (onSetUpFailed)
+        onSetUpFailed(setUpError);
+    else
+        Log::Error("Race", "the race cannot start: " + what + " (in " + where + ")");
+    return true;
+}
+
 void GameController::StartFromLoading() {
+    settingUp_ = false;
+    if (SetUpFailed()) {
+        // Nothing of this race may run: back to the menus, the profile as it was.
+        GlobalConst::ShowModuleType = static_cast<int>(UISceneModuleType::MainInterface);
+        GlobalConst::SceneName = SceneType::UIScene;
+        if (LoadingPage* page = LoadingPage::Instance) page->LoadScene();
+        return;
+    }
     PlayerData& profile = PlayerData::Instance();
     int level = profile.IsWuJinGameMode() ? 0 : profile.GetSelectedLevel();
     RaceHooks::Analytics("StartLevel", {std::to_string(level)});
@@ -41,6 +65,7 @@ void GameController::StartFromLoading() {
 }
 
 void GameController::StartGo() {
+    if (SetUpFailed()) return;
     if (GameData* data = GameData::Instance) data->SetIsPause(false);
 }
 

@@ -90,6 +90,7 @@ void GameSession::ResetGlobals() {
     GameController::cameraFlyAround = nullptr;
     GameController::foreseeDoubleCoinGift = nullptr;
     GameController::levelSelectEntered = false;
+    GameController::ResetSetUp();
     MenuSceneSeam::nextRace = nullptr;
     MenuSceneSeam::onIdle = nullptr;
     LoadingPage::setLevelInfoModelIndex = nullptr;
@@ -104,6 +105,7 @@ void GameSession::ResetGlobals() {
     RaceScenes::withLooks = false;
     RaceScenes::trafficCars = 8;
     HeadlessRace::results.clear();
+    HeadlessRace::failure.clear();
     // The looks' templates are registered by path for the whole process; a
     // session without looks must not find the last one's.
     RaceLooks::UnregisterAll();

@@ -20,14 +20,25 @@ public:
         float progressEvery = 15;      // race seconds between progress lines; <= 0: none
         float maxRaceSeconds = 1800;   // a race still running after this is a failure
         bool printWallSeconds = true;  // the JSON line ends with the wall-clock time
+        // After the last result stay on the result screen until `stop` says so
+        // (nothing more is saved here: whoever stops the run saves).
+        bool stayAfterLast = false;
         std::function<void(const std::string&)> print;  // unset: the log
         std::function<bool()> stop;                     // polled each frame (signals)
     };
 
-    // Plays the session; 0 when every race reached its result, 1 otherwise.
+    // Plays the session; 0 when every race reached its result (or `stop` ended
+    // it without a failure), 1 otherwise.
     static int Run(const Options& options);
     // The results of the last Run, in order.
     static inline std::vector<RaceResult> results;
     // The text of a progress line for the race under way.
     static std::string ProgressLine();
+    // What a race came to, as a player reads it: the result by mode (a position
+    // in a race for places, the clock in a race against it, the distance in the
+    // endless mode), the race clock, coins, eggs and stars.
+    static std::string Summary(const RaceResult& result);
+    // Why the last Run failed, one line (the set-up error of a race that could
+    // not start, a stall); empty when it did not.
+    static inline std::string failure;
 };

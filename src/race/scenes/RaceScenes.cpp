@@ -11,6 +11,7 @@
 #include "data/RoadData.h"
 #include "data/WuJingScenepathData.h"
 #include "foundation/TimeManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/pools/SpawnPool.h"
@@ -111,6 +112,8 @@ void AddTraffic(Transform* parent) {
 }  // namespace
 
 void RaceScenes::BuildGameScene() {
+    // Tests build the scene without its preload; the set-up then starts here.
+    if (!GameController::SettingUp()) GameController::BeginSetUp();
     if (withLooks) AddLookPools();
     GameObject* controller = GameObject::Create("GameController");
     controller->AddComponent<GameData>();
@@ -119,7 +122,11 @@ void RaceScenes::BuildGameScene() {
     TimeManager::isPaused = [] { return GameData::Instance && GameData::Instance->IsPause(); };
 
     // The road first: the cars take their places on it when they start.
-    GameObject::Create("RoadPath")->AddComponent<RoadPathManager>();
+    // Made inactive so that its models are chosen before it wakes and builds.
+    GameObject* roadObject = GameObject::Create("RoadPath");
+    roadObject->SetActive(false);
+    roadObject->AddComponent<RoadPathManager>()->withModels = withLooks;
+    roadObject->SetActive(true);
     AddRaceCamera();
 
     GameObject* cars = GameObject::Create("Car");
@@ -162,6 +169,7 @@ void RaceScenes::Register() {
     // step counts whose 0.9 x n / n rounds back to 0.9.)
     std::vector<std::function<void()>> racePreload{
         [] {
+            GameController::BeginSetUp();
             GameLevelData::Instance();
             LevelData::Instance();
         },
@@ -174,6 +182,8 @@ void RaceScenes::Register() {
             RewardData::Instance();
         },
     };
+    // An error raised while a race is set up stops that race (GameController).
+    Engine::Get().exceptionObserver = GameController::TakeSetUpError;
     SceneManager::Register("GameScene", SceneDefinition{std::move(racePreload), BuildGameScene});
     SceneManager::Register("UIScene", SceneDefinition{{}, BuildUIScene});
 }
