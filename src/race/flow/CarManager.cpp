@@ -6,7 +6,11 @@
 #include "data/GameLevelData.h"
 #include "data/LevelData.h"
 #include "data/ModelData.h"
+#include "audio/AudioManger.h"
+#include "audio/SoundName.h"
+#include "foundation/EnumNames.h"
 #include "foundation/IDTool.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -44,6 +48,12 @@ void CarManager::Start() {
     }
     InitCarModel();
     InitGameModel();
+    // The sounds the racers' steps play are decoded before the race: a first
+    // play must not read a file in the middle of a step.
+    if (AudioManger::Instance())
+        for (SoundName sound : {SoundName::LastLap, SoundName::CarCrash, SoundName::CarCrashFly,
+                                SoundName::Drifting, SoundName::Stun})
+            AudioSystem::Preload(EnumName(sound));
 }
 
 void CarManager::FixedUpdate() {
