@@ -34,7 +34,9 @@ GameProcess::GameProcess(const std::vector<std::string>& args, const std::vector
     std::vector<char*> envp, argv;
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string binary = MK_MECHAKART;
+    // MK_GAME_BINARY runs these tests against another build of the game.
+    const char* other = std::getenv("MK_GAME_BINARY");
+    std::string binary = other && *other ? other : MK_MECHAKART;
     std::vector<std::string> argsCopy = args;
     argv.push_back(binary.data());
     for (std::string& a : argsCopy) argv.push_back(a.data());
