@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <type_traits>
 
 #include "data/DataError.h"
 #include "data/ModelData.h"
@@ -281,14 +282,25 @@ const JsonValue* PlayerData::DefaultValue(std::string_view key, std::string_view
 // by the default profile's value with a log line, so that one bad key does not
 // stop every operation that reads it; the rest of the profile is kept. Only when
 // the default cannot stand in either does the read end the operation.
-template <class T, class Read>
-T PlayerData::ReadOrRepair(std::string_view key, std::string_view second, const char* expected, Read read) {
+namespace {
+// What a read expects, as text only when a value fails (reads run every step).
+template <class E>
+std::string Describe(const E& expected) {
+    if constexpr (std::is_invocable_v<const E&>)
+        return expected();
+    else
+        return std::string(expected);
+}
+}  // namespace
+
+template <class T, class Read, class Expected>
+T PlayerData::ReadOrRepair(std::string_view key, std::string_view second, const Expected& expected, Read read) {
     const JsonValue& stored = Value(key, second);
     if (std::optional<T> value = read(stored)) return *value;
     const JsonValue* fallback = DefaultValue(key, second);
     std::optional<T> repaired = fallback ? read(*fallback) : std::nullopt;
-    if (!repaired) Mismatch(key, second, expected, stored);
-    Log::Warning(kTag, "profile key " + KeyPath(key, second) + ": expected " + expected + ", found " +
+    if (!repaired) Mismatch(key, second, Describe(expected).c_str(), stored);
+    Log::Warning(kTag, "profile key " + KeyPath(key, second) + ": expected " + Describe(expected) + ", found " +
                            stored.Dump() + "; the default's " + fallback->Dump() + " takes its place");
     JsonValue copy = *fallback;  // `stored` is replaced below
     second.empty() ? SetProperty(key, std::move(copy)) : SetProperty(key, second, std::move(copy));
@@ -319,8 +331,8 @@ int PlayerData::ReadTypedInt(std::string_view key, std::string_view second) {
 }
 
 int PlayerData::ReadTypedIntIn(std::string_view key, int lo, int hi) {
-    const std::string expected = RangeText("an integer", lo, hi);
-    return ReadOrRepair<int>(key, {}, expected.c_str(), [&](const JsonValue& v) { return TypedInt(v, lo, hi); });
+    return ReadOrRepair<int>(key, {}, [&] { return RangeText("an integer", lo, hi); },
+                             [&](const JsonValue& v) { return TypedInt(v, lo, hi); });
 }
 
 bool PlayerData::ReadTypedBool(std::string_view key, std::string_view second) {
@@ -343,8 +355,8 @@ int PlayerData::ReadParsedInt(std::string_view key, std::string_view second) {
 }
 
 int PlayerData::ReadParsedIntIn(std::string_view key, int lo, int hi) {
-    const std::string expected = RangeText("an integer or its text", lo, hi);
-    return ReadOrRepair<int>(key, {}, expected.c_str(), [&](const JsonValue& v) -> std::optional<int> {
+    return ReadOrRepair<int>(key, {}, [&] { return RangeText("an integer or its text", lo, hi); },
+                             [&](const JsonValue& v) -> std::optional<int> {
         auto n = Parsed(v, [](std::string_view t) { return ConvertTool::ParseInt(t); });
         if (!n || *n < lo || *n > hi) return std::nullopt;
         return n;
@@ -358,9 +370,10 @@ float PlayerData::ReadParsedFloat(std::string_view key, std::string_view second)
 }
 
 float PlayerData::ReadParsedFloatIn(std::string_view key, float lo, float hi) {
-    const std::string expected = "a number or its text from " + ConvertTool::ToText(lo) + " to " +
-                                 ConvertTool::ToText(hi);
-    return ReadOrRepair<float>(key, {}, expected.c_str(), [&](const JsonValue& v) -> std::optional<float> {
+    const auto expected = [&] {
+        return "a number or its text from " + ConvertTool::ToText(lo) + " to " + ConvertTool::ToText(hi);
+    };
+    return ReadOrRepair<float>(key, {}, expected, [&](const JsonValue& v) -> std::optional<float> {
         auto x = Parsed(v, [](std::string_view t) { return ConvertTool::ParseFloat(t); });
         if (!x || !(*x >= lo && *x <= hi)) return std::nullopt;  // NaN fails too
         return x;

@@ -317,8 +317,9 @@ private:
     const JsonValue* DefaultValue(std::string_view key, std::string_view second) const;
     // The stored value through `read` (an optional of T: empty when the value has
     // the wrong type or range); a refused value is replaced by the default's.
-    template <class T, class Read>
-    T ReadOrRepair(std::string_view key, std::string_view second, const char* expected, Read read);
+    // `expected` is a text or a callable giving it (built only on a failure).
+    template <class T, class Read, class Expected>
+    T ReadOrRepair(std::string_view key, std::string_view second, const Expected& expected, Read read);
     // Read styles with a range (both ends included) on a top-level key.
     int ReadTypedIntIn(std::string_view key, int lo, int hi);
     int ReadParsedIntIn(std::string_view key, int lo, int hi);
