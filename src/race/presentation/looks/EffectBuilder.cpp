@@ -17,6 +17,8 @@
 using namespace LooksKit;
 
 namespace {
+// No emitter of a document may hold or emit more particles than this at once.
+constexpr int kMaxParticles = 10000;
 std::shared_ptr<Texture> MakeSprite(const std::string& kind) {
     const int n = 32;
     std::vector<uint8_t> px(static_cast<size_t>(n * n * 4));
@@ -71,9 +73,9 @@ void ReadCurve(const Json& j, const char* key, MinMaxCurve& out) {
 
 void Configure(ParticleSystem& ps, const Json& e, const std::string& where) {
     ps.loop = ReadBool(e, "loop", true);
-    ps.duration = ReadFloat(e, "duration", 1);
+    ps.duration = ReadFloatIn(e, "duration", 1, 0.01f, 600, where);
     ps.playOnAwake = ReadBool(e, "playOnAwake", true);
-    ps.rateOverTime = ReadFloat(e, "rate", 20);
+    ps.rateOverTime = ReadFloatIn(e, "rate", 20, 0, kMaxParticles, where);
     ReadCurve(e, "lifetime", ps.startLifetime);
     ReadCurve(e, "speed", ps.startSpeed);
     ReadCurve(e, "size", ps.startSize);
@@ -86,22 +88,23 @@ void Configure(ParticleSystem& ps, const Json& e, const std::string& where) {
     if (auto it = e.find("fade"); it != e.end() && it->is_array()) {
         ps.colorOverLifetimeEnabled = true;
         for (const auto& k : *it)
-            if (k.is_array() && k.size() == 2 && k[0].is_number())
+            if (k.is_array() && k.size() == 2 && AsFloat(k[0]))
                 ps.colorOverLifetime.keys.push_back(
-                    {k[0].get<float>(), ParseColor(k[1], Color::white(), where + ".fade")});
+                    {*AsFloat(k[0]), ParseColor(k[1], Color::white(), where + ".fade")});
     }
     if (auto it = e.find("grow"); it != e.end() && it->is_array()) {
         ps.sizeOverLifetimeEnabled = true;
         for (const auto& k : *it)
-            if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number())
-                ps.sizeOverLifetime.keys.push_back({k[0].get<float>(), k[1].get<float>()});
+            if (k.is_array() && k.size() == 2 && AsFloat(k[0]) && AsFloat(k[1]))
+                ps.sizeOverLifetime.keys.push_back({*AsFloat(k[0]), *AsFloat(k[1])});
     }
     if (auto it = e.find("bursts"); it != e.end() && it->is_array())
         for (const auto& b : *it)
-            if (b.is_array() && b.size() >= 2 && b[0].is_number() && b[1].is_number()) {
+            if (b.is_array() && b.size() >= 2 && AsFloat(b[0]) && b[1].is_number()) {
                 ParticleBurst burst;
-                burst.time = b[0].get<float>();
-                burst.count = b[1].get<int>();
+                burst.time = *AsFloat(b[0]);
+                const double count = b[1].get<double>();
+                burst.count = count >= kMaxParticles ? kMaxParticles : count > 0 ? static_cast<int>(count) : 0;
                 ps.bursts.push_back(burst);
             }
     const std::string shape = ReadString(e, "shape", "cone");
@@ -111,13 +114,13 @@ void Configure(ParticleSystem& ps, const Json& e, const std::string& where) {
                                   : ParticleShape::Cone;
     if (shape != "cone" && shape != "sphere" && shape != "box" && shape != "point")
         Log::Warning("Looks", where + ": unknown emitter shape '" + shape + "'; a cone is used");
-    ps.shapeAngle = ReadFloat(e, "angle", 25);
-    ps.shapeRadius = ReadFloat(e, "radius", 0.5f);
+    ps.shapeAngle = ReadFloat(e, "angle", 25, where);
+    ps.shapeRadius = ReadFloat(e, "radius", 0.5f, where);
     ps.shapeBoxSize = ReadVector(e, "box", {1, 1, 1});
-    ps.gravityModifier = ReadFloat(e, "gravity", 0);
+    ps.gravityModifier = ReadFloat(e, "gravity", 0, where);
     ps.simulationSpace =
         ReadBool(e, "world", false) ? ParticleSimulationSpace::World : ParticleSimulationSpace::Local;
-    ps.maxParticles = ReadInt(e, "max", 300);
+    ps.maxParticles = ReadCount(e, "max", 300, kMaxParticles, where);
     ps.SetSharedMaterial(
         ParticleMaterial(ReadString(e, "texture", "dot"), ReadString(e, "blend", "add") != "alpha"));
 }

@@ -25,6 +25,7 @@ namespace {
 constexpr float kSkyRadius =
     375;  // inside the race camera's far plane (400); drawn without depth, so scenery shows over it
 constexpr float kTile = 180;  // scenery merge tiles, metres
+constexpr int kMaxGroundCells = 1024;  // ground grid cells along one side at most
 
 const char* kSkyVertex = R"(
 layout(location = 0) in vec3 a_Position;
@@ -241,11 +242,20 @@ GameObject* EnvironmentBuilder::Build(const std::string& sceneName, Transform* p
     layout->keepOutDistance = edge + kSceneryMargin;
 
     // Ground: a height grid over the loop and its surroundings, in tiles for culling.
-    const float margin = 520, cell = 16;
+    const float margin = 520;
     const Vector3 lo = track.minCorner() - Vector3{margin, 0, margin};
     const Vector3 hi = track.maxCorner() + Vector3{margin, 0, margin};
-    const int cols = static_cast<int>((hi.x - lo.x) / cell) + 1,
-              rows = static_cast<int>((hi.z - lo.z) / cell) + 1;
+    // 16 m cells; a loop too large for that grid (or one far from finite) gets
+    // coarser cells, never a cast of an out-of-range count.
+    const float extent = std::max(hi.x - lo.x, hi.z - lo.z);
+    const float cell = std::isfinite(extent) && extent / 16.0f <= kMaxGroundCells ? 16.0f
+                       : std::isfinite(extent)                                 ? extent / kMaxGroundCells
+                                                                               : 16.0f;
+    const auto cellsAcross = [&](float span) {
+        const float n = span / cell;
+        return std::isfinite(n) && n > 0 ? std::min(static_cast<int>(n), kMaxGroundCells) + 1 : 1;
+    };
+    const int cols = cellsAcross(hi.x - lo.x), rows = cellsAcross(hi.z - lo.z);
     std::vector<float> heights(static_cast<size_t>((cols + 1) * (rows + 1)));
     std::vector<Color> colours(heights.size());
     for (int r = 0; r <= rows; ++r)

@@ -1,6 +1,9 @@
 #include "race/presentation/looks/LooksKit.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/core/Application.h"
@@ -144,8 +147,9 @@ Color ParseColor(const Json& v, Color fallback, std::string_view where) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float c[4] = {0, 0, 0, 1};
         for (size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return bad();
-            c[i] = v[i].get<float>();
+            auto component = AsFloat(v[i]);
+            if (!component) return bad();
+            c[i] = *component;
         }
         return Color{c[0], c[1], c[2], c[3]};
     }
@@ -159,16 +163,63 @@ Color ReadColor(const Json& j, std::string_view key, Color fallback, std::string
     return ParseColor(*it, fallback, std::string(where) + "." + std::string(key));
 }
 
-float ReadFloat(const Json& j, std::string_view key, float fallback) {
-    if (!j.is_object()) return fallback;
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+std::optional<float> AsFloat(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
 }
 
-int ReadInt(const Json& j, std::string_view key, int fallback) {
+std::optional<int> AsInt(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double d = value.get<double>();
+    // Truncated towards zero like a cast, but only when the result is an int.
+    if (!(d > static_cast<double>(INT_MIN) - 1 && d < static_cast<double>(INT_MAX) + 1)) return std::nullopt;
+    return static_cast<int>(d);
+}
+
+namespace {
+void WarnOutOfRange(const Json& value, std::string_view key, std::string_view where, const std::string& kept) {
+    Log::Warning("Looks", std::string(where.empty() ? "Looks" : where) + "." + std::string(key) + ": " +
+                              value.dump() + " is out of range; " + kept + " is used");
+}
+}  // namespace
+
+float ReadFloat(const Json& j, std::string_view key, float fallback, std::string_view where) {
     if (!j.is_object()) return fallback;
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? static_cast<int>(it->get<double>()) : fallback;
+    if (it == j.end() || !it->is_number()) return fallback;
+    if (auto v = AsFloat(*it)) return *v;
+    WarnOutOfRange(*it, key, where, std::to_string(fallback));
+    return fallback;
+}
+
+float ReadFloatIn(const Json& j, std::string_view key, float fallback, float lo, float hi, std::string_view where) {
+    const float v = ReadFloat(j, key, fallback, where);
+    if (v >= lo && v <= hi) return v;
+    const float kept = std::clamp(v, lo, hi);
+    if (auto it = j.find(key); it != j.end()) WarnOutOfRange(*it, key, where, std::to_string(kept));
+    return kept;
+}
+
+int ReadInt(const Json& j, std::string_view key, int fallback, std::string_view where) {
+    if (!j.is_object()) return fallback;
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return fallback;
+    if (auto v = AsInt(*it)) return *v;
+    WarnOutOfRange(*it, key, where, std::to_string(fallback));
+    return fallback;
+}
+
+int ReadCount(const Json& j, std::string_view key, int fallback, int maxCount, std::string_view where) {
+    if (!j.is_object()) return fallback;
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return fallback;
+    const double d = it->get<double>();
+    // Clamped in double, so a number beyond int (or infinity) becomes the limit.
+    const int count = d >= maxCount ? maxCount : d > 0 ? static_cast<int>(d) : 0;
+    if (d > maxCount || d < 0) WarnOutOfRange(*it, key, where, std::to_string(count));
+    return count;
 }
 
 bool ReadBool(const Json& j, std::string_view key, bool fallback) {
@@ -187,9 +238,16 @@ Vector3 ReadVector(const Json& j, std::string_view key, Vector3 fallback) {
     if (!j.is_object()) return fallback;
     auto it = j.find(key);
     if (it == j.end() || !it->is_array() || it->size() != 3) return fallback;
-    for (const auto& e : *it)
-        if (!e.is_number()) return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    float c[3];
+    for (size_t i = 0; i < 3; ++i) {
+        auto v = AsFloat((*it)[i]);
+        if (!v) {
+            if ((*it)[i].is_number()) WarnOutOfRange(*it, key, {}, "the default");
+            return fallback;
+        }
+        c[i] = *v;
+    }
+    return {c[0], c[1], c[2]};
 }
 
 void ReadRange(const Json& j, std::string_view key, float& lo, float& hi) {
@@ -197,10 +255,16 @@ void ReadRange(const Json& j, std::string_view key, float& lo, float& hi) {
     auto it = j.find(key);
     if (it == j.end()) return;
     if (it->is_number()) {
-        lo = hi = it->get<float>();
+        if (auto v = AsFloat(*it)) lo = hi = *v;
+        else WarnOutOfRange(*it, key, {}, "the default");
     } else if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
-        lo = (*it)[0].get<float>();
-        hi = (*it)[1].get<float>();
+        auto a = AsFloat((*it)[0]), b = AsFloat((*it)[1]);
+        if (!a || !b) {
+            WarnOutOfRange(*it, key, {}, "the default");
+            return;
+        }
+        lo = *a;
+        hi = *b;
     }
 }
 

@@ -6,6 +6,7 @@
 // and the few materials and textures every look shares.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,19 @@ unsigned DocumentGeneration();
 // `where`) when absent or malformed.
 Color ReadColor(const Json& j, std::string_view key, Color fallback, std::string_view where = {});
 Color ParseColor(const Json& value, Color fallback, std::string_view where);
-float ReadFloat(const Json& j, std::string_view key, float fallback);
-int ReadInt(const Json& j, std::string_view key, int fallback);
+// A JSON number a float (an int) can hold; empty for anything else. The cast of
+// a larger number would be undefined, so nothing here casts without this check.
+std::optional<float> AsFloat(const Json& value);
+std::optional<int> AsInt(const Json& value);
+// Numbers that no float (int) can hold give `fallback` with a warning naming `where`.
+float ReadFloat(const Json& j, std::string_view key, float fallback, std::string_view where = {});
+int ReadInt(const Json& j, std::string_view key, int fallback, std::string_view where = {});
+// A float limited to [lo, hi], a value outside clamped with a warning.
+float ReadFloatIn(const Json& j, std::string_view key, float fallback, float lo, float hi,
+                  std::string_view where = {});
+// How many of something to build: 0 to `maxCount`, anything beyond clamped with a
+// warning, so no document can make a look build forever.
+int ReadCount(const Json& j, std::string_view key, int fallback, int maxCount, std::string_view where = {});
 bool ReadBool(const Json& j, std::string_view key, bool fallback);
 std::string ReadString(const Json& j, std::string_view key, std::string fallback);
 Vector3 ReadVector(const Json& j, std::string_view key, Vector3 fallback);

@@ -30,39 +30,41 @@ std::vector<Color> ReadColors(const Json& j, std::string_view key, const std::st
     return out;
 }
 
-LooksTheme Parse(const std::string& name, const Json& j) {
+}  // namespace
+
+LooksTheme LooksTheme::FromJson(const std::string& name, const Json& j) {
     using namespace LooksKit;
     LooksTheme t;
     t.name = name;
     const std::string where = "Looks/Themes " + name;
     t.style = ReadString(j, "style", t.style);
-    t.seed = static_cast<uint32_t>(ReadInt(j, "seed", 1));
+    t.seed = static_cast<uint32_t>(ReadInt(j, "seed", 1, where));
     t.skyTop = ReadColor(j, "skyTop", t.skyTop, where);
     t.skyHorizon = ReadColor(j, "skyHorizon", t.skyHorizon, where);
     t.fogColor = ReadColor(j, "fogColor", t.fogColor, where);
-    t.fogStart = ReadFloat(j, "fogStart", t.fogStart);
-    t.fogEnd = ReadFloat(j, "fogEnd", t.fogEnd);
+    t.fogStart = ReadFloat(j, "fogStart", t.fogStart, where);
+    t.fogEnd = ReadFloat(j, "fogEnd", t.fogEnd, where);
     t.ambient = ReadColor(j, "ambient", t.ambient, where);
     t.sunColor = ReadColor(j, "sunColor", t.sunColor, where);
-    t.sunIntensity = ReadFloat(j, "sunIntensity", t.sunIntensity);
+    t.sunIntensity = ReadFloat(j, "sunIntensity", t.sunIntensity, where);
     t.sunEuler = ReadVector(j, "sunEuler", t.sunEuler);
-    t.clouds = ReadInt(j, "clouds", t.clouds);
+    t.clouds = ReadCount(j, "clouds", t.clouds, LooksTheme::kMaxClouds, where);
     t.cloudColor = ReadColor(j, "cloudColor", t.cloudColor, where);
-    t.stars = ReadInt(j, "stars", t.stars);
+    t.stars = ReadCount(j, "stars", t.stars, LooksTheme::kMaxStars, where);
     if (auto g = j.find("ground"); g != j.end()) {
         t.groundA = ReadColor(*g, "colorA", t.groundA, where + ".ground");
         t.groundB = ReadColor(*g, "colorB", t.groundB, where + ".ground");
         t.groundDetail = ReadColor(*g, "detail", t.groundDetail, where + ".ground");
-        t.groundHeight = ReadFloat(*g, "height", t.groundHeight);
-        t.hills = ReadFloat(*g, "hills", t.hills);
-        t.hillScale = ReadFloat(*g, "hillScale", t.hillScale);
+        t.groundHeight = ReadFloat(*g, "height", t.groundHeight, where + ".ground");
+        t.hills = ReadFloat(*g, "hills", t.hills, where + ".ground");
+        t.hillScale = ReadFloat(*g, "hillScale", t.hillScale, where + ".ground");
     }
     t.verge = ReadColor(j, "verge", t.verge, where);
     if (auto w = j.find("water"); w != j.end() && w->is_object()) {
         t.hasWater = true;
         t.water = ReadColor(*w, "color", t.water, where + ".water");
         t.waterDeep = ReadColor(*w, "deep", t.waterDeep, where + ".water");
-        t.waterLevel = ReadFloat(*w, "level", t.waterLevel);
+        t.waterLevel = ReadFloat(*w, "level", t.waterLevel, where + ".water");
     }
     if (auto r = j.find("road"); r != j.end()) {
         const std::string rw = where + ".road";
@@ -84,9 +86,10 @@ LooksTheme Parse(const std::string& name, const Json& j) {
                 continue;
             }
             const std::string ew = where + " scenery " + rule.kind;
-            rule.count = ReadInt(e, "count", 0);
-            rule.nearDistance = ReadFloat(e, "near", rule.nearDistance);
-            rule.farDistance = std::max(rule.nearDistance, ReadFloat(e, "far", rule.farDistance));
+            rule.count = ReadCount(e, "count", 0, LooksTheme::kMaxSceneryCount, ew);
+            rule.nearDistance = ReadFloatIn(e, "near", rule.nearDistance, 0, LooksTheme::kMaxSceneryDistance, ew);
+            rule.farDistance = std::max(
+                rule.nearDistance, ReadFloatIn(e, "far", rule.farDistance, 0, LooksTheme::kMaxSceneryDistance, ew));
             ReadRange(e, "scale", rule.scaleMin, rule.scaleMax);
             rule.colors = ReadColors(e, "colors", ew);
             rule.roofColors = ReadColors(e, "roof", ew);
@@ -101,7 +104,6 @@ LooksTheme Parse(const std::string& name, const Json& j) {
     }
     return t;
 }
-}  // namespace
 
 const LooksTheme& LooksTheme::For(std::string_view sceneName) {
     static std::map<std::string, LooksTheme, std::less<>> cache;
@@ -117,9 +119,9 @@ const LooksTheme& LooksTheme::For(std::string_view sceneName) {
     auto found = doc.find(name);
     if (found == doc.end() || !found->is_object()) {
         Log::Warning("Looks", "Looks/Themes has no theme '" + name + "'; the countryside defaults are used");
-        return cache.emplace(name, Parse(name, Json::object())).first->second;
+        return cache.emplace(name, FromJson(name, Json::object())).first->second;
     }
-    return cache.emplace(name, Parse(name, *found)).first->second;
+    return cache.emplace(name, FromJson(name, *found)).first->second;
 }
 
 std::vector<std::string> LooksTheme::Names() {

@@ -55,6 +55,16 @@ struct LooksTheme {
     Color gantry{0.12f, 0.37f, 0.75f, 1};
     std::vector<SceneryRule> scenery;
 
+    // Limits on what one theme may ask for (the shipped themes stay far below):
+    // every count is clamped with a warning, so no document can stall the start.
+    static constexpr int kMaxClouds = 200;
+    static constexpr int kMaxStars = 4000;
+    static constexpr int kMaxSceneryCount = 5000;
+    static constexpr float kMaxSceneryDistance = 5000;
+
+    // The theme described by `description` (an object of Themes.json); what is
+    // missing or unusable keeps its default, with a warning for bad values.
+    static LooksTheme FromJson(const std::string& name, const LooksKit::Json& description);
     // The theme of `sceneName` from the document (cached per resources folder).
     static const LooksTheme& For(std::string_view sceneName);
     // Every theme name the document describes.
