@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Against the clock a place means nothing: no "rank 5" for a win.
         SummaryCase{"TimeLimitRace",
                     {"--autoplay", "--level", "10"},
-                    {"level 10, LimitTime\n", "won: the distance in 125.6 s"},
-                    {"place", "won  rank"}},
+                    {"level 10, LimitTime\n", "won: the distance in 125.6 s", "time left "},
+                    {"place", "won  rank", "rank "}},
         // The endless race ends when the time runs out: that is its end, not a loss.
         SummaryCase{"EndlessRace",
                     {"--autoplay", "--endless"},

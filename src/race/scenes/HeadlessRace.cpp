@@ -28,6 +28,12 @@ std::string HeadlessRace::ProgressLine() {
         std::snprintf(text, sizeof text, "segment %d  time left %.1f s  distance %d m  coins %d",
                       cars->wujinCircleCount, static_cast<double>(cars->totalUseTime - cars->playerUseTime),
                       static_cast<int>(player->moveLen), coins);
+    } else if (cars->gameLevelModel == GameLevelModel::LimitTime) {
+        // Against the clock: the time left counts, not the place.
+        int lap = std::min(player->circleCount, cars->circleCount);
+        std::snprintf(text, sizeof text, "lap %d/%d  time %.1f s  time left %.1f s  coins %d", lap, cars->circleCount,
+                      static_cast<double>(cars->playerUseTime),
+                      static_cast<double>(cars->totalUseTime - cars->playerUseTime), coins);
     } else {
         int lap = std::min(player->circleCount, cars->circleCount);
         std::snprintf(text, sizeof text, "lap %d/%d  rank %d/%zu  time %.1f s  coins %d", lap,
