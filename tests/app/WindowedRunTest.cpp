@@ -2,9 +2,16 @@
 // window can be made, except in CI).
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "GameProcess.h"
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "platform/core/Log.h"
 
 namespace {
 // Muted, the game wants no sound device: asking the system's one anyway fills
@@ -21,5 +28,58 @@ TEST(WindowedRunTest, AMutedGameAsksForNoSoundDevice) {
     EXPECT_NE(game.err().find("Audio: opened on driver dummy"), std::string::npos) << game.err();
     for (const char* noise : {"ALSA", "no audio device"})
         EXPECT_EQ(game.err().find(noise), std::string::npos) << game.err();
+}
+
+// On the way to the background (or losing focus) a desktop or phone may end the
+// process without another word: the profile and settings are saved right then.
+TEST(WindowedRunTest, GoingToTheBackgroundOrLosingFocusSavesAtOnce) {
+    TempFolder data("mk-background");
+    const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
+    const std::string restore = oldDriver ? oldDriver : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ParseResult parsed = ParseCommandLine({"--mute", "--window", "320x240", "--frame-time", "0.05", "--data-dir",
+                                           data.path(), "--resources", MK_SHIPPED_RESOURCES});
+    ASSERT_EQ(parsed.error, "");
+    std::vector<std::string> lines;
+    // Once the window draws, the system's events are queued: background, focus
+    // lost, minimised and back, then the window closing. The loop takes them in that order.
+    Log::Sink old = Log::SetSink([&](const LogRecord& r) {
+        lines.push_back(r.tag + ": " + r.message);
+        if (r.message != "renderer installed on GL") return;
+        SDL_Event e{};
+        e.type = SDL_APP_WILLENTERBACKGROUND;
+        SDL_PushEvent(&e);
+        e = SDL_Event{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+        for (Uint8 windowEvent : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+            e = SDL_Event{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = windowEvent;
+            SDL_PushEvent(&e);
+        }
+        e = SDL_Event{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    });
+    const int status = GameApp(parsed.options).Run();
+    Log::SetSink(old);
+    if (restore.empty())
+        unsetenv("SDL_VIDEODRIVER");
+    else
+        setenv("SDL_VIDEODRIVER", restore.c_str(), 1);
+    bool windowMade = false;
+    for (const std::string& l : lines) windowMade = windowMade || l == "Render: renderer installed on GL";
+    if (!windowMade && !std::getenv("CI")) GTEST_SKIP() << "no offscreen GL window here";
+    ASSERT_EQ(status, 0);
+    std::vector<std::string> saves;
+    for (const std::string& l : lines)
+        if (l.rfind("App: profile and settings saved", 0) == 0) saves.push_back(l);
+    const std::vector<std::string> expected = {"App: profile and settings saved (going to the background)",
+                                               "App: profile and settings saved (focus lost)",
+                                               "App: profile and settings saved (minimised)",
+                                               "App: profile and settings saved (window closed)"};
+    EXPECT_EQ(saves, expected);
 }
 }  // namespace
