@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -128,4 +130,30 @@ TempFolder::TempFolder(const std::string& prefix) {
 TempFolder::~TempFolder() {
     std::error_code ec;
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+bool CopyResourcesWithCell(const std::string& folder, const std::string& file, const std::string& row, int column,
+                           const std::string& value) {
+    namespace fs = std::filesystem;
+    fs::copy(MK_SHIPPED_RESOURCES, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const fs::path table = fs::path(folder) / "Data" / file;
+    std::stringstream text;
+    text << std::ifstream(table, std::ios::binary).rdbuf();
+    std::string edited, line;
+    bool found = false;
+    while (std::getline(text, line)) {
+        if (!found && line.rfind(row, 0) == 0) {
+            std::vector<std::string> cells;
+            std::stringstream in(line);
+            for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+            if (column < 0 || static_cast<size_t>(column) >= cells.size()) return false;
+            cells[static_cast<size_t>(column)] = value;
+            line.clear();
+            for (size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + cells[i];
+            found = true;
+        }
+        edited += line + "\n";
+    }
+    std::ofstream(table, std::ios::binary) << edited;
+    return found;
 }

@@ -44,3 +44,9 @@ public:
 private:
     std::string path_;
 };
+
+// Copies the shipped resources into `folder` and replaces, in table `file`
+// (under Data/), cell `column` of the first row whose line starts with `row`.
+// False when there is no such row.
+bool CopyResourcesWithCell(const std::string& folder, const std::string& file, const std::string& row, int column,
+                           const std::string& value);

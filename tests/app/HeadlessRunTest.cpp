@@ -29,17 +29,6 @@ int CountLinesWith(const std::string& text, const std::string& part) {
     return n;
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 std::vector<std::string> HeadlessArgs(const std::string& dataDir, const std::string& resources,
                                       std::vector<std::string> race) {
     std::vector<std::string> args = {"--headless", "--mute", "--seed", "1", "--data-dir", dataDir,
@@ -61,34 +50,14 @@ struct BrokenTable {
 
 void PrintTo(const BrokenTable& c, std::ostream* os) { *os << c.name; }
 
-// `line` with cell `column` replaced by `value` (cells split at commas).
-std::string ReplaceCell(const std::string& line, int column, const std::string& value) {
-    std::vector<std::string> cells;
-    std::stringstream in(line);
-    for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
-    cells.at(static_cast<size_t>(column)) = value;
-    std::string out;
-    for (size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + cells[i];
-    return out;
-}
-
 class SetUpFailureTest : public ::testing::TestWithParam<BrokenTable> {};
 
 TEST_P(SetUpFailureTest, NeverRunsCommitsOrReportsAResultAndExitsWithTheError) {
     const BrokenTable& c = GetParam();
     TempFolder resources("mk-broken-resources");
     TempFolder data("mk-broken-data");
-    fs::copy(MK_SHIPPED_RESOURCES, resources.path(), fs::copy_options::recursive);
-    const fs::path table = fs::path(resources.path()) / "Data" / c.file;
-    std::string text, edited;
-    bool found = false;
-    for (const std::string& line : Lines(ReadFile(table))) {
-        const bool target = !found && line.rfind(c.row, 0) == 0;
-        found = found || target;
-        edited += (target ? ReplaceCell(line, c.column, c.value) : line) + "\n";
-    }
-    ASSERT_TRUE(found) << c.file << " has no row " << c.row;
-    WriteFile(table, edited);
+    ASSERT_TRUE(CopyResourcesWithCell(resources.path(), c.file, c.row, c.column, c.value))
+        << c.file << " has no row " << c.row;
 
     GameProcess game(HeadlessArgs(data.path(), resources.path(), {"--autoplay", "--level", "1"}));
     const int status = game.Wait();

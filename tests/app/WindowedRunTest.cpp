@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,8 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "platform/core/Log.h"
+#include "profile/PlayerData.h"
+#include "race/scenes/GameSession.h"
 
 namespace {
 // Muted, the game wants no sound device: asking the system's one anyway fills
@@ -28,6 +31,32 @@ TEST(WindowedRunTest, AMutedGameAsksForNoSoundDevice) {
     EXPECT_NE(game.err().find("Audio: opened on driver dummy"), std::string::npos) << game.err();
     for (const char* noise : {"ALSA", "no audio device"})
         EXPECT_EQ(game.err().find(noise), std::string::npos) << game.err();
+}
+
+// A race that cannot be set up is not raced: the game goes back to the menus
+// (which plan the next level) and nothing of that race reaches the profile.
+TEST(WindowedRunTest, ARaceThatCannotBeSetUpGoesBackToTheMenus) {
+    TempFolder resources("mk-windowed-broken");
+    TempFolder data("mk-windowed-broken-data");
+    ASSERT_TRUE(CopyResourcesWithCell(resources.path(), "RoadData.txt", "1,", 1, "5*0*5"));
+    GameProcess game({"--autoplay", "--mute", "--level", "1", "--seed", "1", "--frame-time", "0.3", "--window",
+                      "320x240", "--data-dir", data.path(), "--resources", resources.path()},
+                     {"SDL_VIDEODRIVER=offscreen"});
+    const bool next = game.WaitFor("App: level 2");
+    if (!next && !std::getenv("CI") && game.err().find("Run 'mechakart --headless'") != std::string::npos)
+        GTEST_SKIP() << "no offscreen GL window here: " << game.err();
+    ASSERT_TRUE(next) << game.err();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.err();
+    EXPECT_NE(game.err().find("Race: the race cannot start: Data/RoadData row 1 column Content"), std::string::npos)
+        << game.err();
+    EXPECT_EQ(game.err().find("race result"), std::string::npos) << game.err();
+    GameSessionOptions options;
+    options.resourcesPath = MK_SHIPPED_RESOURCES;
+    options.dataPath = data.path();
+    GameSession session(options);
+    EXPECT_EQ(PlayerData::Instance().GetLevelStarState(1), 0);
+    EXPECT_EQ(PlayerData::Instance().GetCurrentChallengeLevel(), 1);
 }
 
 // On the way to the background (or losing focus) a desktop or phone may end the
