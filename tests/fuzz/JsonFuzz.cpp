@@ -1,7 +1,8 @@
 // The profile's JSON reader: any bytes either parse or give an error, and what
-// parses writes out as text that reads back as the same value (a whole float
-// may come back as an integer: the writer drops ".0" by design) and then
-// writes out unchanged.
+// parses writes out as text that reads back as the same value and then writes
+// out unchanged. Two changes are the writer's design: a whole float comes back
+// as an integer (".0" is dropped) and bytes that are not UTF-8 come back as
+// U+FFFD, so texts are compared in their written form.
 #include <cstdlib>
 #include <string>
 
@@ -11,6 +12,8 @@
 namespace {
 bool IsNumber(const JsonValue& v) { return v.IsInt() || v.IsFloat(); }
 double Number(const JsonValue& v) { return v.IsInt() ? v.AsInt() : v.AsFloat(); }
+
+bool SameText(const std::string& a, const std::string& b) { return JsonValue(a).Dump() == JsonValue(b).Dump(); }
 
 bool SameValue(const JsonValue& a, const JsonValue& b) {
     if (IsNumber(a) && IsNumber(b)) return Number(a) == Number(b);
@@ -26,9 +29,10 @@ bool SameValue(const JsonValue& a, const JsonValue& b) {
         const auto& bm = b.AsObject().members();
         if (am.size() != bm.size()) return false;
         for (size_t i = 0; i < am.size(); ++i)
-            if (am[i].first != bm[i].first || !SameValue(am[i].second, bm[i].second)) return false;
+            if (!SameText(am[i].first, bm[i].first) || !SameValue(am[i].second, bm[i].second)) return false;
         return true;
     }
+    if (a.IsString()) return SameText(a.AsString(), b.AsString());
     return a == b;
 }
 }  // namespace
