@@ -14,6 +14,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlWindow.h"
+#include "platform/render/OffscreenGl.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Prefabs.h"
@@ -36,17 +37,6 @@
 #include "race/presentation/looks/RaceLooks.h"
 
 namespace {
-// The looks' templates are process-wide: later tests expect a race without them.
-void UnregisterLooks() {
-    for (const std::string& n : RaceLooks::RoadModelNames()) Prefabs::Unregister("Road/" + n);
-    for (const std::string& n : RaceLooks::SceneNames()) Prefabs::Unregister("Environment/" + n);
-    for (const std::string& n : RaceLooks::CharacterModelNames()) Prefabs::Unregister("Characters/" + n);
-    for (const std::string& n : RaceLooks::EffectNames()) Prefabs::Unregister("Effects/" + n);
-    for (const ItemTemplate& t : ItemTemplates()) Prefabs::Unregister("Items/" + std::string(t.name));
-    Prefabs::Unregister("Overlays/SpeedUpEffect");
-    Prefabs::Unregister("Overlays/LightingEffect");
-}
-
 class RaceSceneLooksTest : public RaceFlowFixture {
 protected:
     void SetUp() override {
@@ -55,11 +45,8 @@ protected:
         RenderSystem::Install(nullptr)->SetScreenSize(1280, 720);
     }
     void TearDown() override {
-        RaceFlowFixture::TearDown();
-        RaceScenes::withLooks = false;
-        UnregisterLooks();
+        RaceFlowFixture::TearDown();  // the session: world, looks' templates, flags, render settings
         RenderSystem::Uninstall();
-        RenderSettings::Reset();
     }
     CarCameraFollow* camera() { return CarCameraFollow::Instance; }
 };
@@ -164,27 +151,17 @@ class RaceFramePixelTest : public RaceFlowFixture {
 protected:
     void SetUp() override {
         RaceFlowFixture::SetUp();
-        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.vsync = false;
-        std::string error;
-        window = GlWindow::Create(o, &error);
-        MK_REQUIRE_GL_CONTEXT(window, error);
-        RenderSystem::Install(window.get());
+        gl.emplace(1280, 720);
+        window = gl->window();
+        MK_REQUIRE_GL_CONTEXT(window, gl->error());
         RaceScenes::withLooks = true;
     }
     void TearDown() override {
-        RaceFlowFixture::TearDown();
-        RaceScenes::withLooks = false;
-        UnregisterLooks();
-        RenderSystem::Uninstall();
-        window.reset();
-        RenderSettings::Reset();
+        RaceFlowFixture::TearDown();  // the session: world, looks' templates, flags
+        gl.reset();
     }
-    std::unique_ptr<GlWindow> window;
+    std::optional<OffscreenGl> gl;  // the context and the render system on it
+    GlWindow* window = nullptr;
 };
 
 TEST_F(RaceFramePixelTest, RaceFrameShowsRoadSkyAndThePlayersCar) {

@@ -18,6 +18,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlWindow.h"
+#include "platform/render/OffscreenGl.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Prefabs.h"
@@ -48,27 +49,19 @@ protected:
         EngineFixture::SetUp();
         oldResources_ = Application::ResourcesPath();
         Application::SetResourcesPath(MK_SHIPPED_RESOURCES);
-        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.vsync = false;
-        std::string error;
-        window = GlWindow::Create(o, &error);
-        MK_REQUIRE_GL_CONTEXT(window, error);
-        RenderSystem::Install(window.get());
+        gl.emplace(1280, 720);
+        window = gl->window();
+        MK_REQUIRE_GL_CONTEXT(window, gl->error());
         PhysicsSystem::Install();
         RaceLooks::RegisterAll();
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        RenderSystem::Uninstall();
-        window.reset();
-        RenderSettings::Reset();
+        gl.reset();
         Application::SetResourcesPath(oldResources_);
     }
-    std::unique_ptr<GlWindow> window;
+    std::optional<OffscreenGl> gl;  // the context and the render system on it
+    GlWindow* window = nullptr;
     std::string oldResources_;
 };
 
