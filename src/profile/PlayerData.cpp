@@ -393,26 +393,40 @@ std::string PlayerData::ReadText(std::string_view key, std::string_view second) 
     });
 }
 
+// Kept with the read styles: it is one of them, with the offer names as its range.
+PayType PlayerData::GetCommonGiftType() {
+    return ReadOrRepair<PayType>("CommonGift", "GiftType", "the name or number of an offer kind",
+                                 [](const JsonValue& v) -> std::optional<PayType> {
+                                     auto text = v.ToText();
+                                     auto type = text ? EnumParse<PayType>(*text) : std::nullopt;
+                                     if (!type || !EnumIsDefined(*type)) return std::nullopt;
+                                     return type;
+                                 });
+}
 namespace {
+// A "|" list as its read style gives it: nothing (no list) for null or an empty
+// text; empty (refused) when an entry does not parse.
 template <class T>
-std::optional<std::vector<T>> ParseList(const std::string& text, std::string_view key,
-                                        std::string_view second) {
+std::optional<std::optional<std::vector<T>>> ListFrom(const JsonValue& v) {
+    if (v.IsNull()) return std::optional<std::vector<T>>();
+    auto text = v.ToText();
+    if (!text) return std::nullopt;
     try {
-        return ConvertTool::StringToAnyTypeArray<T>(text, '|');
-    } catch (const ConvertError& e) {
-        throw ProfileError("profile key " + KeyPath(key, second) + ": " + e.what());
+        return ConvertTool::StringToAnyTypeArray<T>(*text, '|');
+    } catch (const ConvertError&) {
+        return std::nullopt;
     }
 }
 }  // namespace
 
 IntList PlayerData::ReadIntList(std::string_view key, std::string_view second) {
-    return ParseList<int>(ReadText(key, second), key, second);
+    return ReadOrRepair<IntList>(key, second, "a \"|\" list of integers", ListFrom<int>);
 }
 FloatList PlayerData::ReadFloatList(std::string_view key, std::string_view second) {
-    return ParseList<float>(ReadText(key, second), key, second);
+    return ReadOrRepair<FloatList>(key, second, "a \"|\" list of numbers", ListFrom<float>);
 }
 StringList PlayerData::ReadStringList(std::string_view key, std::string_view second) {
-    return ParseList<std::string>(ReadText(key, second), key, second);
+    return ReadOrRepair<StringList>(key, second, "a \"|\" list of texts", ListFrom<std::string>);
 }
 
 namespace {

@@ -217,13 +217,6 @@ void PlayerData::SetRemoveAds(bool var) {
 }
 
 // Stored by name; a number naming a known kind is accepted too, as older writers stored one.
-PayType PlayerData::GetCommonGiftType() {
-    std::string text = ReadText("CommonGift", "GiftType");
-    auto type = EnumParse<PayType>(text);
-    if (!type || !EnumIsDefined(*type))
-        throw ProfileError("profile key \"CommonGift\" -> \"GiftType\": '" + text + "' is not an offer kind");
-    return *type;
-}
 void PlayerData::SetCommonGiftType(PayType type) {
     SetProperty("CommonGift", "GiftType", JsonValue(EnumName(type)));
 }

@@ -438,9 +438,13 @@ TEST_F(PlayerDataRecordsTest, CommonGiftTypeIsStoredAndReadByName) {
     EXPECT_EQ(data->GetCommonGiftType(), PayType::MonthCardGift);
     data->SetProperty("CommonGift", "GiftType", JsonValue(16));
     EXPECT_EQ(data->GetCommonGiftType(), PayType::MonthCardGift);
+    // Anything else gives way to the default's offer, with a log line.
     for (JsonValue bad : {JsonValue("Bogus"), JsonValue(999), JsonValue("monthcardgift")}) {
+        logs.clear();
         data->SetProperty("CommonGift", "GiftType", bad);
-        EXPECT_THROW(data->GetCommonGiftType(), ProfileError) << bad.Dump();
+        EXPECT_EQ(data->GetCommonGiftType(), PayType::DiscountGift) << bad.Dump();
+        EXPECT_EQ(data->GetProperty("CommonGift", "GiftType"), JsonValue("DiscountGift"));
+        EXPECT_TRUE(LogContains(bad.Dump())) << bad.Dump();
     }
 }
 

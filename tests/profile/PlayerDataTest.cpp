@@ -318,15 +318,21 @@ TEST_F(PlayerDataTest, ReadStylesAcceptOnlyTheirJsonForms) {
     }
 }
 
+// A malformed list gives way to the default's list, logged with its key and text;
+// where the default cannot stand in, the read ends naming both.
 TEST_F(PlayerDataTest, AMalformedListNamesItsKey) {
     PlayerData& data = PlayerData::Instance();
     data.SetProperty("LevelStarState", JsonValue("3|x|1"));
+    EXPECT_FALSE(data.GetLevelStarState().has_value());  // the default "" is no list
+    EXPECT_EQ(data.GetProperty("LevelStarState"), JsonValue(""));
+    EXPECT_TRUE(LogContains("\"LevelStarState\": expected a \"|\" list of integers, found \"3|x|1\""));
+    data.SetProperty("ProbeList", JsonValue("1|y"));
     try {
-        data.GetLevelStarState();
-        FAIL() << "a malformed list must end the read";
+        data.ReadIntList("ProbeList");
+        FAIL() << "a malformed list without a default must end the read";
     } catch (const ProfileError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"LevelStarState\""), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("'x'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"ProbeList\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("1|y"), std::string::npos) << e.what();
     }
 }
 

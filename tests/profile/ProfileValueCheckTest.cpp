@@ -61,6 +61,7 @@ TEST_F(ProfileValueCheckTest, AValueOfTheWrongTypeOrRangeTakesTheDefaults) {
     auto doubleCoin = [](PlayerData& d) { return Text(d.GetForeverDoubleCoin()); };
     auto mode = [](PlayerData& d) { return d.GetGameMode(); };
     auto newPlayer = [](PlayerData& d) { return Text(d.GetNewPlayerState()); };
+    auto starsOfLevel2 = [](PlayerData& d) { return Text(d.GetLevelStarState(2)); };
     const Case cases[] = {
         {"SelectedLevel", JsonValue("3"), level, "1", true},
         {"SelectedLevel", JsonValue(0), level, "1", true},
@@ -88,6 +89,9 @@ TEST_F(ProfileValueCheckTest, AValueOfTheWrongTypeOrRangeTakesTheDefaults) {
         {"GameMode", JsonValue("Race"), mode, "Level", true},
         {"GameMode", JsonValue("WuJin"), mode, "WuJin", false},
         {"IsNewPlayer", JsonValue("yes"), newPlayer, "true", true},
+        {"LevelStarState", JsonValue("3|x|1"), starsOfLevel2, "0", true},
+        {"LevelStarState", JsonValue(JsonObject()), starsOfLevel2, "0", true},
+        {"LevelStarState", JsonValue("3|2|1"), starsOfLevel2, "2", false},
     };
     PlayerData& data = PlayerData::Instance();
     data.SetItemNum(ItemType::Coin, 777);
