@@ -20,6 +20,7 @@
 #include "race/presentation/ActorCameraController1.h"
 #include "race/presentation/CameraEffect.h"
 #include "race/presentation/CarCameraFollow.h"
+#include "race/presentation/looks/LooksKit.h"
 #include "race/presentation/looks/RaceLooks.h"
 #include "race/road/RoadPathManager.h"
 #include "race/scenes/EventLayerController.h"
@@ -109,6 +110,7 @@ void GameSession::ResetGlobals() {
     // The looks' templates are registered by path for the whole process; a
     // session without looks must not find the last one's.
     RaceLooks::UnregisterAll();
+    LooksKit::ReloadDocuments();  // parsed from this session's resources
 
     // The profile: its store and the hooks into later features.
     PlayerData::DestroyInstanceForTests();
