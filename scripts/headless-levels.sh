@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Races every level and the endless mode headless with the autoplay driver, each
 # run in a fresh data folder. Fails on the first run that exits non-zero.
-# Usage: scripts/headless-levels.sh GAME_BINARY [LEVELS]   (LEVELS: default 40)
+# Usage: scripts/headless-levels.sh COMMAND...   (the game, or a launcher and the game)
+#   MK_LEVELS: how many levels (default 40)
 set -euo pipefail
-game="$1"
-levels="${2:-40}"
+game=("$@")
+levels="${MK_LEVELS:-40}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 run() {
@@ -12,8 +13,8 @@ run() {
   shift
   local dir
   dir="$(mktemp -d "$scratch/$name.XXXXXX")"
-  if ! "$game" --headless --autoplay --mute --seed 1 --data-dir "$dir" "$@" >"$dir.log" 2>&1; then
-    echo "headless $name failed: $game --headless --autoplay --mute --seed 1 $*" >&2
+  if ! "${game[@]}" --headless --autoplay --mute --seed 1 --data-dir "$dir" "$@" >"$dir.log" 2>&1; then
+    echo "headless $name failed: ${game[*]} --headless --autoplay --mute --seed 1 $*" >&2
     tail -n 40 "$dir.log" >&2
     return 1
   fi

@@ -16,7 +16,8 @@ jobs="${MK_JOBS:-$(nproc)}"
 "$root/scripts/install-deps.sh"
 if [ ! -f "$build/build.ninja" ]; then
   CXX="$cxx" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMK_SANITIZE=ON -DMK_BUILD_BENCHMARKS=OFF >/dev/null
+    -DMK_SANITIZE=ON -DMK_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/sanitized-run.sh" >/dev/null
 fi
 if ! grep -q '^MK_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
   echo "sanitize: $build is not a sanitizer build folder" >&2
