@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
     setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
     Application::SetPersistentDataPath(home + "/data");
+    // No resources unless a test says which: an empty folder, not whatever
+    // "resources" the working folder happens to hold.
+    Application::SetResourcesPath(home + "/no-resources");
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
     std::error_code ec;
