@@ -2,10 +2,8 @@
 
 #include "data/DataTables.h"
 #include "data/RoadData.h"
-#include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "race/cars/CarAssembly.h"
 #include "race/flow/CarManager.h"
 #include "race/flow/GameData.h"
@@ -14,13 +12,15 @@
 
 void DrivingTestBed::SetUp() {
     EngineFixture::SetUp();
-    oldResources_ = Application::ResourcesPath();
-    Application::SetResourcesPath(MK_SHIPPED_RESOURCES);
-    PhysicsSystem::Install();
+    GameSessionOptions options;
+    options.resourcesPath = MK_SHIPPED_RESOURCES;
+    options.profileKey = "12345678";
+    options.seed = 12345;
+    session_.emplace(options);
 }
 
 void DrivingTestBed::TearDown() {
-    Application::SetResourcesPath(oldResources_);
+    session_.reset();
     EngineFixture::TearDown();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // A headless race without the race flow: a shipped road, the player's car and
 // four opponents of the shipped characters, slow traffic, a running race state,
-// and scripted steering. Later race tests build on it.
+// and scripted steering, in a GameSession on the shipped resources that
+// TearDown ends. Later race tests build on it.
+#include <optional>
 #include <vector>
 
 #include "race/cars/CarMove.h"
+#include "race/scenes/GameSession.h"
 #include "support/EngineFixture.h"
 
 class RoadPathManager;
@@ -28,5 +31,5 @@ protected:
     CarMove* MakeCar(int modelId, CarType type, float startLen, float offset);
 
 private:
-    std::string oldResources_;
+    std::optional<GameSession> session_;
 };
