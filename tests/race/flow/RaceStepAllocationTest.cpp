@@ -20,6 +20,11 @@
 #include "race/flow/GameController.h"
 #include "race/flow/GameData.h"
 #include "race/road/RoadPathManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "race/presentation/CameraEffect.h"
+#include "race/presentation/looks/LooksRaceScene.h"
 #include "race/support/DrivingTestBed.h"
 #include "race/support/RaceFlowFixture.h"
 
@@ -27,7 +32,7 @@ namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
 // MK_ALLOC_TRAP_STEP=n stops a debugger at the allocations of step n of the
-// whole race (the step the failure names).
+// whole race (the step the failure names); 0: of the race frames drawn.
 const long g_trapStep = std::getenv("MK_ALLOC_TRAP_STEP") ? std::atol(std::getenv("MK_ALLOC_TRAP_STEP")) : -1;
 std::atomic<bool> g_trap{false};
 
@@ -201,5 +206,44 @@ TEST_F(WholeRaceAllocationTest, NoStepOfAWholeRaceAllocatesAfterTheWarmUp) {
     EXPECT_GT(measured, 2000) << "the race was measured for a long stretch";
     EXPECT_EQ(allocatingSteps, 0) << allocations << " allocations; first at step " << firstAllocatingStep;
     EXPECT_LT(blastSteps, 20) << "traffic was in the way, not the race";
+}
+
+// A race frame with its looks and the boost blur on the camera: the renderer's
+// camera and image-effect lists and its sort buffers keep their storage, so
+// drawing a settled frame allocates nothing.
+class RaceFrameAllocationTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RenderSystem::Install(nullptr);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        RenderSystem::Uninstall();
+    }
+};
+
+TEST_F(RaceFrameAllocationTest, DrawingASettledRaceFrameAllocatesNothing) {
+    LooksRaceScene scene;
+    scene.Build(1, "Road_Oval", "Scene_City", true);
+    auto* blur = scene.camera->gameObject()->AddComponent<CameraEffect>();
+    blur->StartEffect();
+    for (int i = 0; i < 60; ++i) {
+        Engine::Get().Frame(0.02f);
+        scene.PlaceChaseCamera();
+    }
+    RenderSystem* renderer = RenderSystem::Get();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->nullBackend(), nullptr);
+    renderer->nullBackend()->recording = false;  // the test device's own records aside
+    renderer->Render();
+    ASSERT_GT(renderer->stats().cameras, 0);
+    ASSERT_GT(renderer->drawCalls(), 10) << "the frame draws the race";
+    g_trap = g_trapStep == 0;  // MK_ALLOC_TRAP_STEP=0: the frames here
+    EXPECT_EQ(AllocationsOf([&] {
+                  for (int i = 0; i < 5; ++i) renderer->Render();
+              }),
+              0)
+        << "allocations in five race frames";
 }
 }  // namespace

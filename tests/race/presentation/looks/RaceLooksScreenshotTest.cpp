@@ -96,10 +96,14 @@ TEST_P(RaceLooksScreenshotTest, FrameShowsRoadSkyAndCar) {
         Prefabs::Instantiate("Effects/" + std::string(CarParticleObjectName(CarParticleType::ShapeSpeedUp)),
                              scene.racers.front().mechaModel->transform());
     }
+    // The scene settles (animations, particles, wheels) without being drawn: only
+    // the last frame is read, and drawing the others at this size costs seconds.
+    scene.camera->SetEnabled(false);
     for (int i = 0; i < 45; ++i) {
         Engine::Get().Frame(Time::fixedDeltaTime());
         if (extra != "flyaround") scene.PlaceChaseCamera();
     }
+    scene.camera->SetEnabled(true);
     if (extra == "flyaround") {
         Transform* t = player->transform();
         scene.camera->transform()->SetPosition(t->position() + t->right() * 14 + t->forward() * 6 +

@@ -7,12 +7,14 @@
 
 #include <ostream>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "race/presentation/looks/LooksRaceScene.h"
+#include "data/DataTables.h"
 #include "data/GameLevelData.h"
 #include "data/ItemTemplates.h"
 #include "data/ModelData.h"
@@ -72,6 +74,7 @@ struct RoadUse {
     int pathId;
     std::string model, scene;
 };
+void PrintTo(const RoadUse& r, std::ostream* os) { *os << r.model << " in " << r.scene << " (road " << r.pathId << ")"; }
 
 // Every (road, scene) pair the tables ship.
 std::vector<RoadUse> ShippedRoads() {
@@ -94,45 +97,84 @@ std::vector<RoadUse> ShippedRoads() {
 }
 
 // Horizontal distance to a closed polyline, through a bucket grid (independent
-// of the looks' own layout code).
+// of the looks' own layout code). Each segment sits in every cell its bounds
+// touch, so a point only looks at the cells within its reach.
 class LineDistance {
 public:
     explicit LineDistance(const std::vector<Vector3>& line) : line_(line) {
-        for (const Vector3& p : line) lo_ = {std::min(lo_.x, p.x), 0, std::min(lo_.z, p.z)};
+        Vector3 hi{-1e9f, 0, -1e9f};
+        for (const Vector3& p : line) {
+            lo_ = {std::min(lo_.x, p.x), 0, std::min(lo_.z, p.z)};
+            hi = {std::max(hi.x, p.x), 0, std::max(hi.z, p.z)};
+        }
+        nx_ = Cell(hi.x, lo_.x) + 1;
+        nz_ = Cell(hi.z, lo_.z) + 1;
+        cells_.resize(static_cast<size_t>(nx_ * nz_));
         for (size_t i = 0; i + 1 < line.size(); ++i) {
-            const Vector3 m = (line[i] + line[i + 1]) * 0.5f;
-            cells_[Key(m.x, m.z)].push_back(i);
+            const Vector3 a = line[i], b = line[i + 1];
+            for (int cz = Cell(std::min(a.z, b.z), lo_.z); cz <= Cell(std::max(a.z, b.z), lo_.z); ++cz)
+                for (int cx = Cell(std::min(a.x, b.x), lo_.x); cx <= Cell(std::max(a.x, b.x), lo_.x); ++cx)
+                    cells_[static_cast<size_t>(cz * nx_ + cx)].push_back(i);
         }
     }
     // Exact when the answer is below `reach`; otherwise some value >= reach.
     float Distance(float x, float z, float reach) const {
-        float best = 1e9f;
-        const int r = static_cast<int>(std::ceil(reach / kCell)) + 1;
-        const auto [cx, cz] = Key(x, z);
-        for (int dz = -r; dz <= r; ++dz)
-            for (int dx = -r; dx <= r; ++dx) {
-                auto it = cells_.find({cx + dx, cz + dz});
-                if (it == cells_.end()) continue;
-                for (size_t i : it->second) best = std::min(best, Segment(x, z, line_[i], line_[i + 1]));
-            }
-        return best;
+        float best2 = 1e18f;
+        const int r = static_cast<int>(std::ceil(reach / kCell));
+        const int cx = Cell(x, lo_.x), cz = Cell(z, lo_.z);
+        for (int iz = std::max(cz - r, 0); iz <= std::min(cz + r, nz_ - 1); ++iz)
+            for (int ix = std::max(cx - r, 0); ix <= std::min(cx + r, nx_ - 1); ++ix)
+                for (size_t i : cells_[static_cast<size_t>(iz * nx_ + ix)])
+                    best2 = std::min(best2, Segment2(x, z, line_[i], line_[i + 1]));
+        return best2 < 1e17f ? std::sqrt(best2) : 1e9f;
     }
 
 private:
     static constexpr float kCell = 20;
-    std::pair<int, int> Key(float x, float z) const {
-        return {static_cast<int>(std::floor((x - lo_.x) / kCell)),
-                static_cast<int>(std::floor((z - lo_.z) / kCell))};
-    }
-    static float Segment(float x, float z, Vector3 a, Vector3 b) {
+    static int Cell(float v, float lo) { return static_cast<int>(std::floor((v - lo) / kCell)); }
+    // Squared distance to segment ab.
+    static float Segment2(float x, float z, Vector3 a, Vector3 b) {
         const float dx = b.x - a.x, dz = b.z - a.z, l2 = dx * dx + dz * dz;
         const float t = l2 > 0 ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / l2, 0.0f, 1.0f) : 0;
-        return std::hypot(x - (a.x + dx * t), z - (a.z + dz * t));
+        const float ex = x - (a.x + dx * t), ez = z - (a.z + dz * t);
+        return ex * ex + ez * ez;
     }
     const std::vector<Vector3>& line_;
     Vector3 lo_{1e9f, 0, 1e9f};
-    std::map<std::pair<int, int>, std::vector<size_t>> cells_;
+    int nx_ = 0, nz_ = 0;
+    std::vector<std::vector<size_t>> cells_;
 };
+
+// The clearance check's grid agrees with the distance to every segment.
+TEST(LineDistanceTest, AgreesWithEverySegmentWithinReach) {
+    std::vector<Vector3> loop;
+    for (int i = 0; i <= 240; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i % 240) / 240;
+        loop.push_back({300 * std::cos(a) + 40 * std::cos(3 * a), 0, 180 * std::sin(a)});
+    }
+    const LineDistance grid(loop);
+    const float reach = 26;
+    int near = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const float x = -400 + 800 * static_cast<float>((i * 7919) % 4000) / 4000;
+        const float z = -260 + 520 * static_cast<float>((i * 104729) % 4001) / 4001;
+        float brute = 1e9f;
+        for (size_t k = 0; k + 1 < loop.size(); ++k) {
+            const Vector3 a = loop[k], b = loop[k + 1];
+            const float dx = b.x - a.x, dz = b.z - a.z;
+            const float t = std::clamp(((x - a.x) * dx + (z - a.z) * dz) / (dx * dx + dz * dz), 0.0f, 1.0f);
+            brute = std::min(brute, std::hypot(x - a.x - dx * t, z - a.z - dz * t));
+        }
+        const float fast = grid.Distance(x, z, reach);
+        if (brute < reach) {
+            ++near;
+            ASSERT_NEAR(fast, brute, 1e-3f) << x << ", " << z;
+        } else {
+            ASSERT_GE(fast, reach - 1e-3f) << x << ", " << z;
+        }
+    }
+    EXPECT_GT(near, 100) << "points near the line were tried";
+}
 
 TEST_F(RaceLooksTest, EveryNameTheTablesUseResolvesToATemplate) {
     std::vector<std::string> paths;
@@ -275,92 +317,125 @@ TEST_F(RaceLooksTest, RobotUnfoldsFromItsFoldedForm) {
     EXPECT_NEAR(robot->transform()->Find("Torso")->localScale().x, 1.0f, 0.1f);
 }
 
-TEST_F(RaceLooksTest, RoadSurfaceCoversTheLateralLimitsOfEveryShippedRoad) {
+// Every (road, scene) pair the tables ship, read for the lists of cases (the
+// tables are unloaded again so that every case starts from a clean set).
+std::vector<RoadUse> ShippedRoadsForCases() {
+    const std::string old = Application::ResourcesPath();
+    Application::SetResourcesPath(MK_SHIPPED_RESOURCES);
+    std::vector<RoadUse> roads = ShippedRoads();
+    DataTables::UnloadAll();
+    Application::SetResourcesPath(old);
+    return roads;
+}
+// Each road model once (a model may serve several scenes).
+std::vector<RoadUse> ShippedRoadModelsForCases() {
+    std::vector<RoadUse> out;
     std::set<std::string> done;
-    for (const RoadUse& r : ShippedRoads()) {
-        if (!done.insert(r.model).second) continue;
-        SCOPED_TRACE(r.model);
-        RoadPathManager* road = MakeRoad(r.pathId, r.model, r.scene);
-        ASSERT_TRUE(road->roadModel.get());
-        // The drivable surface: asphalt plus the kerbs along its edges.
-        Mesh m;
-        for (const char* part : {"Surface", "Detail"}) {
-            Transform* t = road->roadModel.get()->transform()->Find(part);
-            ASSERT_NE(t, nullptr) << part;
-            m.Append(*t->gameObject()->GetComponent<MeshRenderer>()->mesh());
-        }
-        // Triangles by cell for the point-in-triangle search.
-        std::map<std::pair<int, int>, std::vector<size_t>> cells;
-        auto key = [](float x, float z) {
-            return std::pair{static_cast<int>(std::floor(x / 10)), static_cast<int>(std::floor(z / 10))};
-        };
-        for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-            float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
-            for (int k = 0; k < 3; ++k) {
-                const Vector3 v = m.vertices[m.indices[t + static_cast<size_t>(k)]];
-                x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), z0 = std::min(z0, v.z),
-                z1 = std::max(z1, v.z);
-            }
-            for (int cx = key(x0, z0).first; cx <= key(x1, z1).first; ++cx)
-                for (int cz = key(x0, z0).second; cz <= key(x1, z1).second; ++cz)
-                    cells[{cx, cz}].push_back(t);
-        }
-        auto covered = [&](Vector3 p) {
-            auto it = cells.find(key(p.x, p.z));
-            if (it == cells.end()) return false;
-            for (size_t t : it->second) {
-                const Vector3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]],
-                              c = m.vertices[m.indices[t + 2]];
-                auto side = [&](Vector3 u, Vector3 v) {
-                    return (v.x - u.x) * (p.z - u.z) - (v.z - u.z) * (p.x - u.x);
-                };
-                const float s0 = side(a, b), s1 = side(b, c), s2 = side(c, a);
-                const bool inside = (s0 >= -1e-3f && s1 >= -1e-3f && s2 >= -1e-3f) ||
-                                    (s0 <= 1e-3f && s1 <= 1e-3f && s2 <= 1e-3f);
-                if (inside && std::abs((a.y + b.y + c.y) / 3 - p.y) < 1.5f) return true;
-            }
-            return false;
-        };
-        int misses = 0;
-        for (float len = 0; len < road->pathLen; len += road->pathLen / 300)
-            for (float off : {-24.0f, -18.0f, 0.0f, 18.0f, 24.0f}) {
-                // Just inside the edge: the edge itself lies on the boundary.
-                const float o = off == 0 ? 0 : off - (off > 0 ? 0.05f : -0.05f);
-                if (!covered(road->GetPointByLen(len, o)) && ++misses < 4)
-                    ADD_FAILURE() << "uncovered at " << len << " offset " << o;
-            }
-        EXPECT_EQ(misses, 0);
-        GameObject::DestroyImmediate(road->gameObject());
-    }
+    for (const RoadUse& r : ShippedRoadsForCases())
+        if (done.insert(r.model).second) out.push_back(r);
+    return out;
+}
+std::string CaseName(const RoadUse& r, bool withScene) {
+    std::string name = withScene ? r.model + "_in_" + r.scene : r.model;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
 }
 
-TEST_F(RaceLooksTest, SceneryNeverStandsOnAnyShippedLoop) {
-    for (const RoadUse& r : ShippedRoads()) {
-        SCOPED_TRACE(r.model + " in " + r.scene);
-        RoadPathManager* road = MakeRoad(r.pathId, r.model, r.scene);
-        GameObject* env = road->sceneModel.get();
-        ASSERT_NE(env, nullptr);
-        auto* layout = env->GetComponent<SceneryLayout>();
-        ASSERT_NE(layout, nullptr);
-        EXPECT_GT(layout->items.size(), 100u);
-        const float keepOut = 24 + 2;  // the road's half-width plus a margin, at the least
-        EXPECT_GE(layout->keepOutDistance, keepOut);
-        const LineDistance dist(road->smoothPointList);
-        Transform* scenery = env->transform()->Find("Scenery");
-        ASSERT_NE(scenery, nullptr);
-        float nearest = 1e9f;
-        size_t checked = 0;
-        for (int i = 0; i < scenery->childCount(); ++i) {
-            const Mesh& m = *scenery->GetChild(i)->gameObject()->GetComponent<MeshRenderer>()->mesh();
-            for (const Vector3& v : m.vertices)
-                nearest = std::min(nearest, dist.Distance(v.x, v.z, layout->keepOutDistance));
-            checked += m.vertices.size();
-        }
-        EXPECT_GT(checked, 1000u);
-        EXPECT_GE(nearest, layout->keepOutDistance - 0.01f);
-        GameObject::DestroyImmediate(road->gameObject());
-    }
+TEST_F(RaceLooksTest, EveryShippedRoadAndSceneIsACase) {
+    const auto roads = ShippedRoads();
+    EXPECT_EQ(ShippedRoadsForCases().size(), roads.size());
+    EXPECT_GE(roads.size(), 8u);
 }
+
+// One case per shipped road or road and scene, so that a parallel run spreads them.
+class RaceLooksRoadTest : public RaceLooksTest, public ::testing::WithParamInterface<RoadUse> {};
+class RaceLooksRoadModelTest : public RaceLooksRoadTest {};
+
+TEST_P(RaceLooksRoadModelTest, RoadSurfaceCoversTheLateralLimits) {
+    const RoadUse& r = GetParam();
+    RoadPathManager* road = MakeRoad(r.pathId, r.model, r.scene);
+    ASSERT_TRUE(road->roadModel.get());
+    // The drivable surface: asphalt plus the kerbs along its edges.
+    Mesh m;
+    for (const char* part : {"Surface", "Detail"}) {
+        Transform* t = road->roadModel.get()->transform()->Find(part);
+        ASSERT_NE(t, nullptr) << part;
+        m.Append(*t->gameObject()->GetComponent<MeshRenderer>()->mesh());
+    }
+    // Triangles by cell for the point-in-triangle search.
+    std::map<std::pair<int, int>, std::vector<size_t>> cells;
+    auto key = [](float x, float z) {
+        return std::pair{static_cast<int>(std::floor(x / 10)), static_cast<int>(std::floor(z / 10))};
+    };
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+        for (int k = 0; k < 3; ++k) {
+            const Vector3 v = m.vertices[m.indices[t + static_cast<size_t>(k)]];
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), z0 = std::min(z0, v.z),
+            z1 = std::max(z1, v.z);
+        }
+        for (int cx = key(x0, z0).first; cx <= key(x1, z1).first; ++cx)
+            for (int cz = key(x0, z0).second; cz <= key(x1, z1).second; ++cz)
+                cells[{cx, cz}].push_back(t);
+    }
+    auto covered = [&](Vector3 p) {
+        auto it = cells.find(key(p.x, p.z));
+        if (it == cells.end()) return false;
+        for (size_t t : it->second) {
+            const Vector3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]],
+                          c = m.vertices[m.indices[t + 2]];
+            auto side = [&](Vector3 u, Vector3 v) {
+                return (v.x - u.x) * (p.z - u.z) - (v.z - u.z) * (p.x - u.x);
+            };
+            const float s0 = side(a, b), s1 = side(b, c), s2 = side(c, a);
+            const bool inside = (s0 >= -1e-3f && s1 >= -1e-3f && s2 >= -1e-3f) ||
+                                (s0 <= 1e-3f && s1 <= 1e-3f && s2 <= 1e-3f);
+            if (inside && std::abs((a.y + b.y + c.y) / 3 - p.y) < 1.5f) return true;
+        }
+        return false;
+    };
+    int misses = 0;
+    for (float len = 0; len < road->pathLen; len += road->pathLen / 300)
+        for (float off : {-24.0f, -18.0f, 0.0f, 18.0f, 24.0f}) {
+            // Just inside the edge: the edge itself lies on the boundary.
+            const float o = off == 0 ? 0 : off - (off > 0 ? 0.05f : -0.05f);
+            if (!covered(road->GetPointByLen(len, o)) && ++misses < 4)
+                ADD_FAILURE() << "uncovered at " << len << " offset " << o;
+        }
+    EXPECT_EQ(misses, 0);
+    GameObject::DestroyImmediate(road->gameObject());
+}
+INSTANTIATE_TEST_SUITE_P(ShippedRoads, RaceLooksRoadModelTest, ::testing::ValuesIn(ShippedRoadModelsForCases()),
+                         [](const ::testing::TestParamInfo<RoadUse>& info) { return CaseName(info.param, false); });
+
+TEST_P(RaceLooksRoadTest, SceneryNeverStandsOnTheLoop) {
+    const RoadUse& r = GetParam();
+    RoadPathManager* road = MakeRoad(r.pathId, r.model, r.scene);
+    GameObject* env = road->sceneModel.get();
+    ASSERT_NE(env, nullptr);
+    auto* layout = env->GetComponent<SceneryLayout>();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_GT(layout->items.size(), 100u);
+    const float keepOut = 24 + 2;  // the road's half-width plus a margin, at the least
+    EXPECT_GE(layout->keepOutDistance, keepOut);
+    const LineDistance dist(road->smoothPointList);
+    Transform* scenery = env->transform()->Find("Scenery");
+    ASSERT_NE(scenery, nullptr);
+    float nearest = 1e9f;
+    size_t checked = 0;
+    for (int i = 0; i < scenery->childCount(); ++i) {
+        const Mesh& m = *scenery->GetChild(i)->gameObject()->GetComponent<MeshRenderer>()->mesh();
+        for (const Vector3& v : m.vertices)
+            nearest = std::min(nearest, dist.Distance(v.x, v.z, layout->keepOutDistance));
+        checked += m.vertices.size();
+    }
+    EXPECT_GT(checked, 1000u);
+    EXPECT_GE(nearest, layout->keepOutDistance - 0.01f);
+    GameObject::DestroyImmediate(road->gameObject());
+}
+INSTANTIATE_TEST_SUITE_P(ShippedRoads, RaceLooksRoadTest, ::testing::ValuesIn(ShippedRoadsForCases()),
+                         [](const ::testing::TestParamInfo<RoadUse>& info) { return CaseName(info.param, true); });
 
 TEST_F(RaceLooksTest, EveryEffectCarriesParticleSystemsThatEmit) {
     for (const std::string& name : RaceLooks::EffectNames()) {
