@@ -122,6 +122,13 @@ int GameProcess::Wait(int seconds) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+std::vector<std::string> OffscreenWindowEnv() {
+    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen"};
+    if (const char* asan = std::getenv("ASAN_OPTIONS"); asan && *asan)
+        env.push_back(std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0");
+    return env;
+}
+
 TempFolder::TempFolder(const std::string& prefix) {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(pattern.data())) path_ = pattern;

@@ -32,6 +32,12 @@ private:
     std::string out_, err_;
 };
 
+// The environment changes of a child that opens a window on the offscreen
+// driver. Under the leak checker its leak check is off: the software GL driver
+// leaks a block at teardown and is unloaded before the check, so no suppression
+// can name it (the in-process GL tests keep the leak check).
+std::vector<std::string> OffscreenWindowEnv();
+
 // A new empty folder for one test's files, removed with the object.
 class TempFolder {
 public:

@@ -50,7 +50,7 @@ TEST_P(SaveOnQuitTest, AResultCommittedJustBeforeTheQuitIsKept) {
     if (c.windowed) {
         // Long fixed frames: the race is over in a few hundred drawn frames.
         args.insert(args.end(), {"--frame-time", "0.3", "--window", "320x240"});
-        env.push_back("SDL_VIDEODRIVER=offscreen");
+        env = OffscreenWindowEnv();
     } else {
         args.push_back("--headless");
     }
