@@ -4,8 +4,6 @@
 // here as a different result line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <regex>
@@ -13,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
-#include "platform/core/EngineSession.h"
 
 namespace {
 // The JSON result lines of a run's output, without the wall-clock field.
@@ -30,16 +28,12 @@ std::vector<std::string> ResultLines(const std::string& output) {
 
 class GameAppSessionTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        std::error_code ec;
-        for (const std::string& d : dirs_) std::filesystem::remove_all(d, ec);
-    }
     std::string FreshDataDir() {
-        dirs_.push_back(EngineSession::MakeTempFolder("mk-app-session"));
-        return dirs_.back();
+        folders_.push_back(std::make_unique<TempFolder>("mk-app-session"));
+        return folders_.back()->path();
     }
     // The game in this process, its standard output captured.
-    std::string InProcess(std::vector<std::string> args) {
+    std::string InProcess(std::vector<std::string> args, int expectedStatus = 0) {
         args.insert(args.end(), {"--data-dir", FreshDataDir()});
         ParseResult parsed = ParseCommandLine(args);
         EXPECT_EQ(parsed.error, "");
@@ -47,36 +41,41 @@ protected:
         std::streambuf* old = std::cout.rdbuf(out.rdbuf());
         const int status = GameApp(parsed.options).Run();
         std::cout.rdbuf(old);
-        EXPECT_EQ(status, 0) << out.str();
+        EXPECT_EQ(status, expectedStatus) << out.str();
         return out.str();
     }
     // The game as a fresh process.
     std::string FreshProcess(std::vector<std::string> args) {
-        std::string command = MK_MECHAKART;
         args.insert(args.end(), {"--data-dir", FreshDataDir()});
-        for (const std::string& a : args) command += " '" + a + "'";
-        command += " 2>/dev/null";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        EXPECT_TRUE(pipe) << command;
-        std::string out;
-        char buffer[4096];
-        while (pipe && fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-        return out;
+        GameProcess game(args);
+        EXPECT_EQ(game.Wait(), 0) << game.err();
+        return game.out();
     }
-    std::vector<std::string> dirs_;
+    std::vector<std::unique_ptr<TempFolder>> folders_;
 };
 
+// A race whose set-up fails on a broken table, then level 1, the endless mode
+// and level 1 again: each line must be a fresh process's, so nothing the runs
+// before left (the set-up error, a profile, tables, hooks, flags, templates)
+// reaches the next.
 TEST_F(GameAppSessionTest, TwoRacesInOneProcessMatchTwoFreshProcesses) {
-    const std::vector<std::string> first = {"--headless", "--autoplay", "--mute", "--level", "1", "--seed", "1"};
-    const std::vector<std::string> second = {"--headless", "--autoplay", "--mute", "--endless", "--seed", "1"};
-    const std::vector<std::string> inFirst = ResultLines(InProcess(first));
-    const std::vector<std::string> inSecond = ResultLines(InProcess(second));
-    const std::vector<std::string> freshFirst = ResultLines(FreshProcess(first));
-    const std::vector<std::string> freshSecond = ResultLines(FreshProcess(second));
-    ASSERT_EQ(freshFirst.size(), 1u);
-    ASSERT_EQ(freshSecond.size(), 1u);
-    EXPECT_EQ(inFirst, freshFirst);
-    EXPECT_EQ(inSecond, freshSecond);
-    EXPECT_NE(freshFirst, freshSecond) << "two different races";
+    const std::vector<std::string> level = {"--headless", "--autoplay", "--mute", "--level", "1", "--seed", "1"};
+    const std::vector<std::string> endless = {"--headless", "--autoplay", "--mute", "--endless", "--seed", "1"};
+    TempFolder broken("mk-app-session-broken");
+    ASSERT_TRUE(CopyResourcesWithCell(broken.path(), "GameLevelData.txt", "1,", 2, "x"));
+    std::vector<std::string> failing = level;
+    failing.insert(failing.end(), {"--resources", broken.path()});
+    EXPECT_TRUE(ResultLines(InProcess(failing, 1)).empty());
+    const std::vector<std::string> inFirst = ResultLines(InProcess(level));
+    const std::vector<std::string> inSecond = ResultLines(InProcess(endless));
+    const std::vector<std::string> inThird = ResultLines(InProcess(level));
+    const std::vector<std::string> freshLevel = ResultLines(FreshProcess(level));
+    const std::vector<std::string> freshEndless = ResultLines(FreshProcess(endless));
+    ASSERT_EQ(freshLevel.size(), 1u);
+    ASSERT_EQ(freshEndless.size(), 1u);
+    EXPECT_EQ(inFirst, freshLevel);
+    EXPECT_EQ(inSecond, freshEndless);
+    EXPECT_EQ(inThird, freshLevel);
+    EXPECT_NE(freshLevel, freshEndless) << "two different races";
 }
 }  // namespace
