@@ -1,6 +1,5 @@
 // Draws on a real GL context (SDL's offscreen driver, llvmpipe here) and checks
 // colours read back from the frame. Skips when no context can be made (fails in CI).
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

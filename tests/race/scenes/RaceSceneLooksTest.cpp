@@ -2,22 +2,18 @@
 // overlays, kart and robot models wired to their cars, traffic), the race flow
 // through the camera's fly-around, a speed-up and a robot form as the player
 // sees them, and, on a real GL context, a race frame checked by colour.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "race/support/RaceFlowFixture.h"
-#include "data/ItemTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/pools/SpawnPool.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/OffscreenGl.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/resources/Prefabs.h"
 #include "support/GlContextRequirement.h"
 #include "support/PixelProbe.h"
 #include "props/PropControl.h"

@@ -2,7 +2,6 @@
 // 1280 x 720 and checks them by colour: road in the lower middle, sky in the top
 // band, the player's kart in front of the camera. With MK_SCREENSHOT_DIR set,
 // every frame is also written there as a PNG to look at.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -19,7 +18,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/OffscreenGl.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Prefabs.h"
 #include "support/PixelProbe.h"
@@ -41,7 +39,6 @@ struct Shot {
 };
 // A readable case name in test listings (and stable ctest names).
 void PrintTo(const Shot& c, std::ostream* os) { *os << c.name; }
-
 
 class RaceLooksScreenshotTest : public EngineFixture, public ::testing::WithParamInterface<Shot> {
 protected:
