@@ -62,8 +62,24 @@ RoadPathManager::Choice RoadPathManager::ChoiceFromProfile() {
 }
 
 void RoadPathManager::BuildFromPoints(const std::vector<Vector3>& wayPoints) {
-    if (wayPoints.empty())
-        throw DataError("Data/RoadData", std::to_string(pathId), "Content", "the road has no way-points");
+    // A refused row leaves no loop behind: every query then answers the origin.
+    auto refuse = [this](const std::string& problem) {
+        smoothPointList.clear();
+        pointLenInPath.clear();
+        pathLen = 0;
+        throw DataError("Data/RoadData", std::to_string(pathId), "Content", problem);
+    };
+    if (wayPoints.empty()) refuse("the road has no way-points");
+    // Far-flung or non-finite coordinates would make every length along the loop
+    // lose its metres (and the looks cast them to cells and tiles).
+    for (size_t i = 0; i < wayPoints.size(); ++i) {
+        const Vector3& p = wayPoints[i];
+        for (float c : {p.x, p.y, p.z})
+            if (!(std::fabs(c) <= kMaxCoordinate))
+                refuse("way-point " + std::to_string(i) + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                       ", " + std::to_string(p.z) + ") lies further than " + std::to_string(kMaxCoordinate) +
+                       " from the origin");
+    }
     smoothPointList.clear();
     origPointList = wayPoints;
     origPointList.push_back(wayPoints.front());
@@ -71,18 +87,13 @@ void RoadPathManager::BuildFromPoints(const std::vector<Vector3>& wayPoints) {
     smoothPointList = CatmullRom::Smooth(origPointList);
     CalPahtLen();
     // Way-points almost on top of each other give a loop of a few millimetres; a
-    // car would cross it thousands of times a step. Such a row (or one with a
-    // coordinate that is not a finite number) is refused before anything uses it.
-    if (!(pathLen >= kMinLoopLength) || !std::isfinite(pathLen)) {
-        const float measured = pathLen;
-        smoothPointList.clear();
-        pointLenInPath.clear();
-        pathLen = 0;
-        throw DataError("Data/RoadData", std::to_string(pathId), "Content",
-                        measured > 0 ? "the loop is " + std::to_string(measured) + " long, shorter than " +
-                                           std::to_string(kMinLoopLength) + " (way-points almost at one place)"
-                                     : "all way-points lie at one place (loop length 0)");
-    }
+    // car would cross it thousands of times a step.
+    if (!(pathLen >= kMinLoopLength))
+        refuse(pathLen > 0 ? "the loop is " + std::to_string(pathLen) + " long, shorter than " +
+                                 std::to_string(kMinLoopLength) + " (way-points almost at one place)"
+                           : "all way-points lie at one place (loop length 0)");
+    if (!(pathLen <= kMaxLoopLength))
+        refuse("the loop is " + std::to_string(pathLen) + " long, longer than " + std::to_string(kMaxLoopLength));
 }
 
 void RoadPathManager::CalPahtLen() {

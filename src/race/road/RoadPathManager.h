@@ -12,8 +12,12 @@
 class RoadPathManager : public Component {
 public:
     static inline RoadPathManager* Instance = nullptr;
-    // The shortest loop a road row may make (path units, metres on the display).
+    // The loops a road row may make (path units, metres on the display): no
+    // shorter than a few metres, no longer than 100 km, every way-point within
+    // 100 km of the origin.
     static constexpr float kMinLoopLength = 5.0f;
+    static constexpr float kMaxLoopLength = 100000.0f;
+    static constexpr float kMaxCoordinate = 100000.0f;
 
     bool isTest = false;
     int curLevel = 0;
@@ -50,8 +54,9 @@ public:
     void OnDestroy() override;
 
     // Chooses the road (unless isTest), builds the centre line and loads the
-    // models. A road row without usable points, or whose loop is shorter than
-    // kMinLoopLength, throws DataError: nothing is built.
+    // models. A road row without usable points, with a way-point beyond
+    // kMaxCoordinate, or whose loop is shorter than kMinLoopLength or longer than
+    // kMaxLoopLength, throws DataError: nothing is built.
     void Init();
     // Builds the centre line from explicit way-points (the loop is closed here).
     void BuildFromPoints(const std::vector<Vector3>& wayPoints);

@@ -79,7 +79,7 @@ TEST_F(RoadPathManagerTest, DegenerateRowsAreRefusedWithADataError) {
     ExpectNear(road->GetPointByLen(1e6f, 2), {0, 0, 0});
 }
 
-TEST_F(RoadPathManagerTest, LoopsShorterThanAFewMetresAreRefusedWithTheirRowAndColumn) {
+TEST_F(RoadPathManagerTest, LoopsTooShortTooLongOrTooFarAreRefusedWithTheirRowAndColumn) {
     struct Case {
         const char* name;
         std::vector<Vector3> points;
@@ -89,7 +89,10 @@ TEST_F(RoadPathManagerTest, LoopsShorterThanAFewMetresAreRefusedWithTheirRowAndC
         {"almost coincident", {{5, 0, 5}, {5, 0, 5.0001f}, {5.0001f, 0, 5.0001f}}, true},
         {"one-metre square", {{0, 0, 0}, {0, 0, 1}, {-1, 0, 1}, {-1, 0, 0}}, true},
         {"not a number", {{0, 0, 0}, {0, 0, 100}, {NAN, 0, 100}}, true},
+        {"a way-point 1000 km out", {{0, 0, 0}, {0, 0, 100}, {-1e6f, 0, 100}}, true},
+        {"a 120 km loop", {{0, 0, 0}, {0, 0, 30000}, {-30000, 0, 30000}, {-30000, 0, 0}}, true},
         {"two-metre square", {{0, 0, 0}, {0, 0, 2}, {-2, 0, 2}, {-2, 0, 0}}, false},
+        {"a 40 km loop", {{0, 0, 0}, {0, 0, 10000}, {-10000, 0, 10000}, {-10000, 0, 0}}, false},
     };
     road->pathId = 12;
     for (const Case& c : cases) {

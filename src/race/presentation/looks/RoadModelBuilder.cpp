@@ -19,19 +19,21 @@ RoadLook RoadLook::For(const std::string& roadModelName) {
     const Json& doc = LooksKit::Document("Roads");
     auto apply = [&look](const Json& j) {
         using namespace LooksKit;
-        look.halfWidth = std::max(24.0f, ReadFloat(j, "halfWidth", look.halfWidth));
-        look.kerbWidth = std::max(0.5f, ReadFloat(j, "kerbWidth", look.kerbWidth));
-        look.kerbLength = std::max(0.5f, ReadFloat(j, "kerbLength", look.kerbLength));
-        look.vergeWidth = std::max(1.0f, ReadFloat(j, "vergeWidth", look.vergeWidth));
-        look.railOffset = ReadFloat(j, "railOffset", look.railOffset);
-        look.sectionStep = std::clamp(ReadFloat(j, "sectionStep", look.sectionStep), 0.5f, 8.0f);
-        look.dash = std::max(0.5f, ReadFloat(j, "dash", look.dash));
-        look.gap = std::max(0.0f, ReadFloat(j, "gap", look.gap));
+        // Every size is bounded: the chequers and dashes are counted from them.
+        const std::string where = "Looks/Roads";
+        look.halfWidth = ReadFloatIn(j, "halfWidth", look.halfWidth, 24, 60, where);
+        look.kerbWidth = ReadFloatIn(j, "kerbWidth", look.kerbWidth, 0.5f, 10, where);
+        look.kerbLength = ReadFloatIn(j, "kerbLength", look.kerbLength, 0.5f, 50, where);
+        look.vergeWidth = ReadFloatIn(j, "vergeWidth", look.vergeWidth, 1, 60, where);
+        look.railOffset = ReadFloatIn(j, "railOffset", look.railOffset, 0, 200, where);
+        look.sectionStep = ReadFloatIn(j, "sectionStep", look.sectionStep, 0.5f, 8.0f, where);
+        look.dash = ReadFloatIn(j, "dash", look.dash, 0.5f, 100, where);
+        look.gap = ReadFloatIn(j, "gap", look.gap, 0, 100, where);
         look.guardRails = ReadBool(j, "guardRails", look.guardRails);
         if (auto it = j.find("laneLines"); it != j.end() && it->is_array()) {
             look.laneLines.clear();
             for (const auto& v : *it)
-                if (v.is_number()) look.laneLines.push_back(v.get<float>());
+                if (auto lane = AsFloat(v); lane && std::fabs(*lane) <= 60) look.laneLines.push_back(*lane);
         }
     };
     if (auto d = doc.find("default"); d != doc.end()) apply(*d);

@@ -9,8 +9,15 @@ namespace {
 // Position at `len` on a polyline with cumulative lengths `lens` (wrapping).
 Vector3 LineAt(const std::vector<Vector3>& line, const std::vector<float>& lens, float len) {
     const float total = lens.back();
-    while (len < 0) len += total;
-    while (len > total) len -= total;
+    if (!(total > 0) || !std::isfinite(len)) return line.front();
+    // One remainder whatever the distance (a lap at a time could stop shrinking).
+    if (len > total) {
+        len = std::fmod(len, total);
+        if (len == 0) len = total;
+    } else if (len < 0) {
+        len = std::fmod(len, total);
+        if (len < 0) len += total;
+    }
     auto it = std::upper_bound(lens.begin(), lens.end(), len);
     size_t j =
         static_cast<size_t>(std::clamp<long>(it - lens.begin(), 1, static_cast<long>(lens.size()) - 1));

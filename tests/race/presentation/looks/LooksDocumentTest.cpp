@@ -14,6 +14,7 @@
 #include "race/presentation/looks/EffectBuilder.h"
 #include "race/presentation/looks/LooksKit.h"
 #include "race/presentation/looks/LooksTheme.h"
+#include "race/presentation/looks/RoadModelBuilder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -103,6 +104,20 @@ TEST_F(LooksDocumentTest, EmitterCountsAndRatesAreBounded) {
     EXPECT_EQ(ps->sizeOverLifetime.keys.size(), 1u);
     EXPECT_GT(ps->duration, 0.0f);
     EXPECT_LE(ps->duration, 600.0f);
+}
+
+// The road's chequers and dashes are counted from its widths and lengths.
+TEST_F(LooksDocumentTest, RoadSizesAreBounded) {
+    UseDocument("Roads", R"({"default": {"halfWidth": 1e30, "kerbWidth": 1e300, "dash": -5, "gap": 3e38,
+        "sectionStep": 0, "laneLines": [1e300, 4.5, -1e20]}})");
+    const RoadLook look = RoadLook::For("Road_Test");
+    EXPECT_EQ(look.halfWidth, 60.0f);
+    EXPECT_EQ(look.kerbWidth, RoadLook().kerbWidth);  // no float holds 1e300: the default
+    EXPECT_EQ(look.dash, 0.5f);
+    EXPECT_EQ(look.gap, 100.0f);
+    EXPECT_EQ(look.sectionStep, 0.5f);
+    EXPECT_EQ(look.laneLines, std::vector<float>{4.5f});
+    EXPECT_TRUE(LogContains("Looks/Roads.halfWidth"));
 }
 
 TEST_F(LooksDocumentTest, ShippedThemesStayWithinTheBoundsWithoutWarnings) {
