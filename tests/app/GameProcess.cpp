@@ -139,10 +139,11 @@ TempFolder::~TempFolder() {
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);
 }
 
-bool CopyResourcesWithCell(const std::string& folder, const std::string& file, const std::string& row, int column,
-                           const std::string& value) {
+bool CopyResourcesWithCell(const std::string& folder, const std::string& file, const std::string& row,
+                           int column, const std::string& value) {
     namespace fs = std::filesystem;
-    fs::copy(MK_SHIPPED_RESOURCES, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(MK_SHIPPED_RESOURCES, folder,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const fs::path table = fs::path(folder) / "Data" / file;
     std::stringstream text;
     text << std::ifstream(table, std::ios::binary).rdbuf();

@@ -1,8 +1,8 @@
 #pragma once
 // The game binary as a child process: its output read as it comes, signals sent
 // to it, its exit status. The child is killed and reaped if a test ends early.
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 class GameProcess {
@@ -54,5 +54,5 @@ private:
 // Copies the shipped resources into `folder` and replaces, in table `file`
 // (under Data/), cell `column` of the first row whose line starts with `row`.
 // False when there is no such row.
-bool CopyResourcesWithCell(const std::string& folder, const std::string& file, const std::string& row, int column,
-                           const std::string& value);
+bool CopyResourcesWithCell(const std::string& folder, const std::string& file, const std::string& row,
+                           int column, const std::string& value);

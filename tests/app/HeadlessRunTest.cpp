@@ -31,8 +31,8 @@ int CountLinesWith(const std::string& text, const std::string& part) {
 
 std::vector<std::string> HeadlessArgs(const std::string& dataDir, const std::string& resources,
                                       std::vector<std::string> race) {
-    std::vector<std::string> args = {"--headless", "--mute", "--seed", "1", "--data-dir", dataDir,
-                                     "--resources", resources};
+    std::vector<std::string> args = {"--headless", "--mute", "--seed",      "1",
+                                     "--data-dir", dataDir,  "--resources", resources};
     args.insert(args.end(), race.begin(), race.end());
     return args;
 }
@@ -48,7 +48,9 @@ struct BrokenTable {
     const char* message;  // the error line names file, row and column
 };
 
-void PrintTo(const BrokenTable& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenTable& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SetUpFailureTest : public ::testing::TestWithParam<BrokenTable> {};
 
@@ -78,13 +80,12 @@ TEST_P(SetUpFailureTest, NeverRunsCommitsOrReportsAResultAndExitsWithTheError) {
     EXPECT_EQ(profile.GetCurrentChallengeLevel(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BrokenRows, SetUpFailureTest,
-    ::testing::Values(BrokenTable{"RoadPointsAtOnePlace", "RoadData.txt", "1,", 1, "5*0*5",
-                                  "Data/RoadData row 1 column Content"},
-                      BrokenTable{"LapCountNotANumber", "GameLevelData.txt", "1,", 2, "x",
-                                  "Data/GameLevelData row 1 column CircleCount"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BrokenRows, SetUpFailureTest,
+                         ::testing::Values(BrokenTable{"RoadPointsAtOnePlace", "RoadData.txt", "1,", 1,
+                                                       "5*0*5", "Data/RoadData row 1 column Content"},
+                                           BrokenTable{"LapCountNotANumber", "GameLevelData.txt", "1,", 2,
+                                                       "x", "Data/GameLevelData row 1 column CircleCount"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- what a headless race prints ---------------------------------------------
 
@@ -95,7 +96,9 @@ struct SummaryCase {
     std::vector<std::string> never;  // none appears in either output
 };
 
-void PrintTo(const SummaryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SummaryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HeadlessSummaryTest : public ::testing::TestWithParam<SummaryCase> {};
 
@@ -104,7 +107,8 @@ TEST_P(HeadlessSummaryTest, ReadsLikeAGameSummary) {
     TempFolder data("mk-summary");
     GameProcess game(HeadlessArgs(data.path(), MK_SHIPPED_RESOURCES, c.race));
     ASSERT_EQ(game.Wait(), 0) << game.err();
-    for (const std::string& part : c.shown) EXPECT_NE(game.out().find(part), std::string::npos) << part << " in:\n" << game.out();
+    for (const std::string& part : c.shown)
+        EXPECT_NE(game.out().find(part), std::string::npos) << part << " in:\n" << game.out();
     // Looks are off headless by design; a first run's new key is routine.
     std::vector<std::string> never = c.never;
     never.insert(never.end(), {"is missing; the race runs without it", "key in null."});
@@ -115,41 +119,43 @@ TEST_P(HeadlessSummaryTest, ReadsLikeAGameSummary) {
     // The machine-read line stays last, with its fields in order.
     const std::vector<std::string> lines = Lines(game.out());
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(std::regex_search(lines.back(), std::regex(R"(^\{"mode":"\w+","level":\d+,"win":(true|false),"rank":\d+,)"
-                                                         R"("raceTime":[\d.]+,"coins":\d+,"eggs":\d+,"stars":\d+,)"
-                                                         R"("missions":\[[\d,]*\],"distance":\d+,"steps":\d+)")))
+    EXPECT_TRUE(std::regex_search(lines.back(),
+                                  std::regex(R"(^\{"mode":"\w+","level":\d+,"win":(true|false),"rank":\d+,)"
+                                             R"("raceTime":[\d.]+,"coins":\d+,"eggs":\d+,"stars":\d+,)"
+                                             R"("missions":\[[\d,]*\],"distance":\d+,"steps":\d+)")))
         << lines.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, HeadlessSummaryTest,
-    ::testing::Values(
-        SummaryCase{"RankRace",
-                    {"--autoplay", "--level", "1"},
-                    {"level 1, Rank\n", "won: 1st place in 128.0 s, coins 0, stars 1\n", "earned: Coin +120",
-                     "level 2 unlocked\n"},
-                    {}},
-        // Against the clock a place means nothing: no "rank 5" for a win.
-        SummaryCase{"TimeLimitRace",
-                    {"--autoplay", "--level", "10"},
-                    {"level 10, LimitTime\n", "won: the distance in 125.6 s", "time left "},
-                    {"place", "won  rank", "rank "}},
-        // The endless race ends when the time runs out: that is its end, not a loss.
-        SummaryCase{"EndlessRace",
-                    {"--autoplay", "--endless"},
-                    {"endless race\n", "time ran out: 8067 m in 193.1 s, jewels "},
-                    {"lost"}}),
+    ::testing::Values(SummaryCase{"RankRace",
+                                  {"--autoplay", "--level", "1"},
+                                  {"level 1, Rank\n", "won: 1st place in 128.0 s, coins 0, stars 1\n",
+                                   "earned: Coin +120", "level 2 unlocked\n"},
+                                  {}},
+                      // Against the clock a place means nothing: no "rank 5" for a win.
+                      SummaryCase{"TimeLimitRace",
+                                  {"--autoplay", "--level", "10"},
+                                  {"level 10, LimitTime\n", "won: the distance in 125.6 s", "time left "},
+                                  {"place", "won  rank", "rank "}},
+                      // The endless race ends when the time runs out: that is its end, not a loss.
+                      SummaryCase{"EndlessRace",
+                                  {"--autoplay", "--endless"},
+                                  {"endless race\n", "time ran out: 8067 m in 193.1 s, jewels "},
+                                  {"lost"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- data folders whose names are not text -------------------------------------
 
 struct FolderCase {
     const char* name;
-    const char* via;       // "--data-dir", "XDG_DATA_HOME" or "HOME"
-    const char* below;     // where the game keeps its files below the given folder
+    const char* via;    // "--data-dir", "XDG_DATA_HOME" or "HOME"
+    const char* below;  // where the game keeps its files below the given folder
 };
 
-void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ByteFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
@@ -158,8 +164,9 @@ TEST_P(ByteFolderTest, TheGameSavesThereAndEndsCleanly) {
     const FolderCase& c = GetParam();
     TempFolder root("mk-bytes");
     const std::string given = root.path() + "/caf\xe9";
-    std::vector<std::string> args = {"--headless", "--mute", "--seed", "1", "--autoplay", "--level", "1",
-                                     "--resources", MK_SHIPPED_RESOURCES};
+    std::vector<std::string> args = {"--headless", "--mute",      "--seed",
+                                     "1",          "--autoplay",  "--level",
+                                     "1",          "--resources", MK_SHIPPED_RESOURCES};
     std::vector<std::string> env = {"XDG_DATA_HOME"};
     const std::string via = c.via;
     if (via == "--data-dir") args.insert(args.end(), {"--data-dir", given});
@@ -186,7 +193,8 @@ TEST(HeadlessOptionsTest, ALevelPastTheLastIsABadOption) {
     TempFolder data("mk-options");
     GameProcess game(HeadlessArgs(data.path(), MK_SHIPPED_RESOURCES, {"--level", "9999", "--races", "2"}));
     EXPECT_EQ(game.Wait(), 2);
-    EXPECT_NE(game.err().find("mechakart: --level 9999 does not exist: the levels are 1 to "), std::string::npos)
+    EXPECT_NE(game.err().find("mechakart: --level 9999 does not exist: the levels are 1 to "),
+              std::string::npos)
         << game.err();
     EXPECT_NE(game.err().find("Usage: mechakart"), std::string::npos);
     EXPECT_EQ(game.out(), "");

@@ -37,15 +37,18 @@ struct QuitCase {
     const char* resultMarker;  // printed once the result is committed
 };
 
-void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const QuitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveOnQuitTest : public ::testing::TestWithParam<QuitCase> {};
 
 TEST_P(SaveOnQuitTest, AResultCommittedJustBeforeTheQuitIsKept) {
     const QuitCase& c = GetParam();
     TempFolder data("mk-save-on-quit");
-    std::vector<std::string> args = {"--autoplay", "--mute", "--level", "1", "--seed", "1", "--stay",
-                                     "--data-dir", data.path(), "--resources", MK_SHIPPED_RESOURCES};
+    std::vector<std::string> args = {
+        "--autoplay", "--mute",      "--level",           "1", "--seed", "1", "--stay", "--data-dir",
+        data.path(),  "--resources", MK_SHIPPED_RESOURCES};
     std::vector<std::string> env;
     if (c.windowed) {
         // Long fixed frames: the race is over in a few hundred drawn frames.
@@ -56,8 +59,7 @@ TEST_P(SaveOnQuitTest, AResultCommittedJustBeforeTheQuitIsKept) {
     }
     GameProcess game(args, env);
     const bool committed = game.WaitFor(c.resultMarker);
-    if (!committed && c.windowed && !std::getenv("CI") &&
-        game.err().find("cannot") != std::string::npos) {
+    if (!committed && c.windowed && !std::getenv("CI") && game.err().find("cannot") != std::string::npos) {
         GTEST_SKIP() << "no offscreen GL window here: " << game.err();
     }
     ASSERT_TRUE(committed) << game.out() << game.err();

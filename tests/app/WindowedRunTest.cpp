@@ -32,15 +32,16 @@ namespace {
 // the terminal with the audio library's complaints on machines without sound.
 TEST(WindowedRunTest, AMutedGameAsksForNoSoundDevice) {
     TempFolder data("mk-windowed");
-    GameProcess game({"--mute", "--frames", "3", "--window", "320x240", "--data-dir", data.path(), "--resources",
-                      MK_SHIPPED_RESOURCES},
+    GameProcess game({"--mute", "--frames", "3", "--window", "320x240", "--data-dir", data.path(),
+                      "--resources", MK_SHIPPED_RESOURCES},
                      [] {
                          std::vector<std::string> env = OffscreenWindowEnv();
                          env.push_back("SDL_AUDIODRIVER");
                          return env;
                      }());
     const int status = game.Wait();
-    if (status != 0 && !std::getenv("CI") && game.err().find("Run 'mechakart --headless'") != std::string::npos)
+    if (status != 0 && !std::getenv("CI") &&
+        game.err().find("Run 'mechakart --headless'") != std::string::npos)
         GTEST_SKIP() << "no offscreen GL window here: " << game.err();
     ASSERT_EQ(status, 0) << game.err();
     EXPECT_NE(game.err().find("Audio: opened on driver dummy"), std::string::npos) << game.err();
@@ -54,8 +55,8 @@ TEST(WindowedRunTest, ARaceThatCannotBeSetUpGoesBackToTheMenus) {
     TempFolder resources("mk-windowed-broken");
     TempFolder data("mk-windowed-broken-data");
     ASSERT_TRUE(CopyResourcesWithCell(resources.path(), "RoadData.txt", "1,", 1, "5*0*5"));
-    GameProcess game({"--autoplay", "--mute", "--level", "1", "--seed", "1", "--frame-time", "0.3", "--window",
-                      "320x240", "--data-dir", data.path(), "--resources", resources.path()},
+    GameProcess game({"--autoplay", "--mute", "--level", "1", "--seed", "1", "--frame-time", "0.3",
+                      "--window", "320x240", "--data-dir", data.path(), "--resources", resources.path()},
                      OffscreenWindowEnv());
     const bool next = game.WaitFor("App: level 2");
     if (!next && !std::getenv("CI") && game.err().find("Run 'mechakart --headless'") != std::string::npos)
@@ -63,7 +64,8 @@ TEST(WindowedRunTest, ARaceThatCannotBeSetUpGoesBackToTheMenus) {
     ASSERT_TRUE(next) << game.err();
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.err();
-    EXPECT_NE(game.err().find("Race: the race cannot start: Data/RoadData row 1 column Content"), std::string::npos)
+    EXPECT_NE(game.err().find("Race: the race cannot start: Data/RoadData row 1 column Content"),
+              std::string::npos)
         << game.err();
     EXPECT_EQ(game.err().find("race result"), std::string::npos) << game.err();
     GameSessionOptions options;
@@ -81,8 +83,8 @@ TEST(WindowedRunTest, GoingToTheBackgroundOrLosingFocusSavesAtOnce) {
     const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
     const std::string restore = oldDriver ? oldDriver : "";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ParseResult parsed = ParseCommandLine({"--mute", "--window", "320x240", "--frame-time", "0.05", "--data-dir",
-                                           data.path(), "--resources", MK_SHIPPED_RESOURCES});
+    ParseResult parsed = ParseCommandLine({"--mute", "--window", "320x240", "--frame-time", "0.05",
+                                           "--data-dir", data.path(), "--resources", MK_SHIPPED_RESOURCES});
     ASSERT_EQ(parsed.error, "");
     std::vector<std::string> lines;
     // Once the window draws, the system's events are queued: background, focus

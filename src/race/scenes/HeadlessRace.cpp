@@ -46,7 +46,11 @@ std::string HeadlessRace::ProgressLine() {
 namespace {
 std::string Ordinal(int n) {
     const int tens = n % 100;
-    const char* suffix = (tens >= 11 && tens <= 13) ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    const char* suffix = (tens >= 11 && tens <= 13) ? "th"
+                         : n % 10 == 1              ? "st"
+                         : n % 10 == 2              ? "nd"
+                         : n % 10 == 3              ? "rd"
+                                                    : "th";
     return std::to_string(n) + suffix;
 }
 
@@ -74,7 +78,8 @@ struct Holdings {
     static Holdings Read() {
         PlayerData& profile = PlayerData::Instance();
         Holdings h;
-        for (const auto& entry : EnumTraits<ItemType>::entries) h.items.emplace_back(entry.value, profile.GetItemNum(entry.value));
+        for (const auto& entry : EnumTraits<ItemType>::entries)
+            h.items.emplace_back(entry.value, profile.GetItemNum(entry.value));
         h.challengeLevel = profile.GetCurrentChallengeLevel();
         return h;
     }
@@ -88,9 +93,11 @@ std::string HeadlessRace::Summary(const RaceResult& r) {
                std::to_string(r.jewels);
     } else if (r.mode == "LimitTime") {
         // Against the clock the place does not count.
-        text = r.win ? "won: the distance in " + Seconds(r.raceTime) : "lost: the time ran out after " + Seconds(r.raceTime);
+        text = r.win ? "won: the distance in " + Seconds(r.raceTime)
+                     : "lost: the time ran out after " + Seconds(r.raceTime);
     } else {
-        text = std::string(r.win ? "won" : "lost") + ": " + Ordinal(r.rank) + " place in " + Seconds(r.raceTime);
+        text =
+            std::string(r.win ? "won" : "lost") + ": " + Ordinal(r.rank) + " place in " + Seconds(r.raceTime);
     }
     text += ", coins " + std::to_string(r.coins);
     if (r.eggs > 0) text += ", eggs " + std::to_string(r.eggs);
@@ -127,7 +134,9 @@ int HeadlessRace::Run(const Options& options) {
         std::string earned;
         for (size_t i = 0; i < after.items.size() && i < before.items.size(); ++i) {
             const long long gain = static_cast<long long>(after.items[i].second) - before.items[i].second;
-            if (gain > 0) earned += (earned.empty() ? "" : ", ") + EnumName(after.items[i].first) + " +" + std::to_string(gain);
+            if (gain > 0)
+                earned += (earned.empty() ? "" : ", ") + EnumName(after.items[i].first) + " +" +
+                          std::to_string(gain);
         }
         if (!earned.empty()) print("earned: " + earned);
         if (!r.endless && after.challengeLevel > before.challengeLevel)
@@ -137,7 +146,8 @@ int HeadlessRace::Run(const Options& options) {
             RaceUISeam::leaveAfterResult = false;
     };
     GameController::onSetUpFailed = [&](const std::string& error) {
-        const int level = PlayerData::Instance().IsWuJinGameMode() ? 0 : PlayerData::Instance().GetSelectedLevel();
+        const int level =
+            PlayerData::Instance().IsWuJinGameMode() ? 0 : PlayerData::Instance().GetSelectedLevel();
         failure = (level > 0 ? "level " + std::to_string(level) : std::string("the endless race")) +
                   " cannot start: " + error;
     };
@@ -148,7 +158,8 @@ int HeadlessRace::Run(const Options& options) {
         ++planned;
         raceStart = std::chrono::steady_clock::now();
         before = Holdings::Read();
-        print(race.endless ? std::string("endless race") : "level " + std::to_string(race.level) + ModeText(race.level));
+        print(race.endless ? std::string("endless race")
+                           : "level " + std::to_string(race.level) + ModeText(race.level));
         return true;
     };
     MenuSceneSeam::onIdle = [&] { idle = true; };
