@@ -1,6 +1,7 @@
 #include "race/road/RoadPathManager.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "data/DataError.h"
 #include "data/GameLevelData.h"
@@ -61,6 +62,15 @@ RoadPathManager::Choice RoadPathManager::ChoiceFromProfile() {
     return Choice{profile.IsWuJinGameMode(), profile.GetSelectedLevel()};
 }
 
+namespace {
+// Lengths for messages: "0.000367 m", "5 m", "1.2e+05 m".
+std::string Metres(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g m", static_cast<double>(value));
+    return text;
+}
+}  // namespace
+
 void RoadPathManager::BuildFromPoints(const std::vector<Vector3>& wayPoints) {
     // A refused row leaves no loop behind: every query then answers the origin.
     auto refuse = [this](const std::string& problem) {
@@ -76,9 +86,8 @@ void RoadPathManager::BuildFromPoints(const std::vector<Vector3>& wayPoints) {
         const Vector3& p = wayPoints[i];
         for (float c : {p.x, p.y, p.z})
             if (!(std::fabs(c) <= kMaxCoordinate))
-                refuse("way-point " + std::to_string(i) + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
-                       ", " + std::to_string(p.z) + ") lies further than " + std::to_string(kMaxCoordinate) +
-                       " from the origin");
+                refuse("way-point " + std::to_string(i) + " lies further than " + Metres(kMaxCoordinate) +
+                       " from the origin (or is not a number)");
     }
     smoothPointList.clear();
     origPointList = wayPoints;
@@ -89,11 +98,11 @@ void RoadPathManager::BuildFromPoints(const std::vector<Vector3>& wayPoints) {
     // Way-points almost on top of each other give a loop of a few millimetres; a
     // car would cross it thousands of times a step.
     if (!(pathLen >= kMinLoopLength))
-        refuse(pathLen > 0 ? "the loop is " + std::to_string(pathLen) + " long, shorter than " +
-                                 std::to_string(kMinLoopLength) + " (way-points almost at one place)"
+        refuse(pathLen > 0 ? "the loop is " + Metres(pathLen) + " long, shorter than " + Metres(kMinLoopLength) +
+                                 " (way-points almost at one place)"
                            : "all way-points lie at one place (loop length 0)");
     if (!(pathLen <= kMaxLoopLength))
-        refuse("the loop is " + std::to_string(pathLen) + " long, longer than " + std::to_string(kMaxLoopLength));
+        refuse("the loop is " + Metres(pathLen) + " long, longer than " + Metres(kMaxLoopLength));
 }
 
 void RoadPathManager::CalPahtLen() {

@@ -83,26 +83,27 @@ TEST_F(RoadPathManagerTest, LoopsTooShortTooLongOrTooFarAreRefusedWithTheirRowAn
     struct Case {
         const char* name;
         std::vector<Vector3> points;
-        bool refused;
+        const char* refusal;  // part of the problem named, or null: accepted
     };
     const Case cases[] = {
-        {"almost coincident", {{5, 0, 5}, {5, 0, 5.0001f}, {5.0001f, 0, 5.0001f}}, true},
-        {"one-metre square", {{0, 0, 0}, {0, 0, 1}, {-1, 0, 1}, {-1, 0, 0}}, true},
-        {"not a number", {{0, 0, 0}, {0, 0, 100}, {NAN, 0, 100}}, true},
-        {"a way-point 1000 km out", {{0, 0, 0}, {0, 0, 100}, {-1e6f, 0, 100}}, true},
-        {"a 120 km loop", {{0, 0, 0}, {0, 0, 30000}, {-30000, 0, 30000}, {-30000, 0, 0}}, true},
-        {"two-metre square", {{0, 0, 0}, {0, 0, 2}, {-2, 0, 2}, {-2, 0, 0}}, false},
-        {"a 40 km loop", {{0, 0, 0}, {0, 0, 10000}, {-10000, 0, 10000}, {-10000, 0, 0}}, false},
+        {"almost coincident", {{5, 0, 5}, {5, 0, 5.0001f}, {5.0001f, 0, 5.0001f}}, "m long, shorter than 5 m"},
+        {"one-metre square", {{0, 0, 0}, {0, 0, 1}, {-1, 0, 1}, {-1, 0, 0}}, "shorter than 5 m"},
+        {"not a number", {{0, 0, 0}, {0, 0, 100}, {NAN, 0, 100}}, "way-point 2"},
+        {"a way-point 1000 km out", {{0, 0, 0}, {0, 0, 100}, {-1e6f, 0, 100}}, "way-point 2 lies further than"},
+        {"a 120 km loop", {{0, 0, 0}, {0, 0, 30000}, {-30000, 0, 30000}, {-30000, 0, 0}}, "longer than 1e+05 m"},
+        {"two-metre square", {{0, 0, 0}, {0, 0, 2}, {-2, 0, 2}, {-2, 0, 0}}, nullptr},
+        {"a 40 km loop", {{0, 0, 0}, {0, 0, 10000}, {-10000, 0, 10000}, {-10000, 0, 0}}, nullptr},
     };
     road->pathId = 12;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
             road->BuildFromPoints(c.points);
-            EXPECT_FALSE(c.refused) << "accepted a loop of " << road->pathLen;
+            EXPECT_EQ(c.refusal, nullptr) << "accepted a loop of " << road->pathLen;
             EXPECT_GE(road->pathLen, RoadPathManager::kMinLoopLength);
         } catch (const DataError& e) {
-            EXPECT_TRUE(c.refused) << e.what();
+            ASSERT_NE(c.refusal, nullptr) << e.what();
+            EXPECT_NE(e.problem().find(c.refusal), std::string::npos) << e.what();
             EXPECT_EQ(e.file(), "Data/RoadData");
             EXPECT_EQ(e.row(), "12");
             EXPECT_EQ(e.column(), "Content");
