@@ -7,13 +7,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "race/cars/CarAssembly.h"
 #include "race/flow/CarManager.h"
 #include "race/cars/CarMove.h"
 #include "race/flow/GameData.h"
 #include "platform/core/Time.h"
 #include "race/road/RoadPathManager.h"
+#include "race/scenes/GameSession.h"
 
 namespace {
 RoadPathManager* BuildRoad(int roadId) {
@@ -40,10 +40,11 @@ void BM_GetPointByLen(benchmark::State& state) {
 BENCHMARK(BM_GetPointByLen);
 
 void BM_RaceStep(benchmark::State& state) {
+    GameSessionOptions options;
+    options.resourcesPath = MK_SHIPPED_RESOURCES_BENCH;
+    options.seed = 7;
+    GameSession session(options);
     Engine& engine = Engine::Get();
-    engine.Reset();
-    PhysicsSystem::Install();
-    Random::InitState(7);
     RoadPathManager* road = BuildRoad(1);
     GameObject* manager = GameObject::Create("Manager");
     auto* data = manager->AddComponent<GameData>();
@@ -64,7 +65,6 @@ void BM_RaceStep(benchmark::State& state) {
     data->SetIsPause(false);
     engine.Frame(0);
     for (auto _ : state) engine.Frame(Time::fixedDeltaTime());  // exactly one physics step
-    engine.Reset();
 }
 BENCHMARK(BM_RaceStep)->Unit(benchmark::kMicrosecond);
 }  // namespace
