@@ -7,10 +7,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/core/Application.h"
 #include "platform/core/EngineSession.h"
+
+namespace {
+// Whatever a test did to the engine (objects, timed steps, keys held, render
+// settings, a quit request) is gone before the next one, even when it failed
+// half-way or used no fixture. The race binary adds the game's state on top.
+class ResetEngineAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { EngineSession::ResetEngineState(); }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::string home = EngineSession::MakeTempFolder("mk-test-home");
@@ -27,6 +37,8 @@ int main(int argc, char** argv) {
     // "resources" the working folder happens to hold.
     Application::SetResourcesPath(home + "/no-resources");
     ::testing::InitGoogleTest(&argc, argv);
+    // gtest takes ownership of listeners it is given.
+    ::testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<ResetEngineAfterEachTest>().release());
     const int status = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
