@@ -18,7 +18,10 @@ namespace {
 // settings, a quit request) is gone before the next one, even when it failed
 // half-way or used no fixture. The race binary adds the game's state on top.
 class ResetEngineAfterEachTest : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { EngineSession::ResetEngineState(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        // Off in the child run that shows the fixtures clean up on their own.
+        if (!std::getenv("MK_TEST_NO_RESET_AFTER_EACH")) EngineSession::ResetEngineState();
+    }
 };
 }  // namespace
 

@@ -39,7 +39,6 @@ EngineSessionOptions EngineOptions(const GameSessionOptions& o) {
     e.seed = o.seed;
     return e;
 }
-
 }  // namespace
 
 GameSession::GameSession(GameSessionOptions options) : engine_(EngineOptions(options)) {

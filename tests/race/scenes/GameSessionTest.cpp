@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/DataTables.h"
@@ -33,6 +36,7 @@
 #include "race/scenes/RaceHooks.h"
 #include "race/scenes/RaceScenes.h"
 #include "race/scenes/RaceUISeam.h"
+#include "race/support/RaceFlowFixture.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -161,5 +165,40 @@ TEST_F(GameSessionTest, InstallsWhatARunNeedsAndKeepsItsDataPrivate) {
     EXPECT_FALSE(std::filesystem::exists(data)) << "the private folder goes with the session";
     EXPECT_EQ(Application::PersistentDataPath(), outerData);
     EXPECT_EQ(Application::ResourcesPath(), outerResources);
+}
+
+// The pair the next test runs in a child process, in this order and with the
+// after-each resets off: a race test that changes everything and then fails an
+// assertion half-way, and a test that finds every piece of state at its start.
+class FailingRaceTest : public RaceFlowFixture {};
+
+TEST_F(FailingRaceTest, DISABLED_ChangesEverythingAndFailsHalfWay) {
+    SelectLevel(1);
+    BuildRace();  // the race's own Instance pointers are set
+    ASSERT_NE(CarManager::Instance, nullptr);
+    for (const Global& g : Globals())
+        if (!std::string_view(g.name).ends_with("::Instance")) g.change();  // no stand-in pointers into a live race
+    ASSERT_TRUE(false) << "deliberate";
+}
+
+TEST(AfterAFailedRaceTest, DISABLED_FindsEveryGlobalAtItsStart) {
+    for (const Global& g : Globals()) EXPECT_TRUE(g.atStart()) << g.name << " was left behind";
+    EXPECT_EQ(CarManager::Instance, nullptr);
+}
+
+TEST(GameSessionLeakTest, AFailedAssertionInARaceTestLeavesNothingForTheNext) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "MK_TEST_NO_RESET_AFTER_EACH=1 '" + self +
+                                "' --gtest_also_run_disabled_tests "
+                                "--gtest_filter='FailingRaceTest.DISABLED_*:AfterAFailedRaceTest.DISABLED_*' 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+    EXPECT_NE(out.find("[  FAILED  ] FailingRaceTest.DISABLED_ChangesEverythingAndFailsHalfWay"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("[       OK ] AfterAFailedRaceTest.DISABLED_FindsEveryGlobalAtItsStart"), std::string::npos)
+        << out;
 }
 }  // namespace

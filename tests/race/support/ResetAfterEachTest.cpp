@@ -4,13 +4,17 @@
 // registers look templates or sets a race hook, leaves nothing for the next.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "race/scenes/GameSession.h"
 
 namespace {
 class ResetAfterEachTest : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { GameSession::ResetGlobals(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        // Off in the child run that shows the fixtures clean up on their own.
+        if (!std::getenv("MK_TEST_NO_RESET_AFTER_EACH")) GameSession::ResetGlobals();
+    }
 };
 
 // gtest takes ownership of listeners it is given.
