@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSession.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -21,8 +22,8 @@ public:
 };
 
 void BM_EngineFrame(benchmark::State& state) {
+    EngineSession session;  // a clean engine, put back at the end
     Engine& engine = Engine::Get();
-    engine.Reset();
     const int components = static_cast<int>(state.range(0));
     const int routines = static_cast<int>(state.range(1));
     for (int i = 0; i < components; ++i) {
@@ -37,21 +38,19 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     state.counters["steps_per_frame"] =
         benchmark::Counter(static_cast<double>(Time::fixedStepCount()) / static_cast<double>(Time::frameCount()));
-    engine.Reset();
 }
 BENCHMARK(BM_EngineFrame)->Args({2000, 1000})->Unit(benchmark::kMicrosecond);
 
 // Fixed-step-heavy frame: 0.05 s gives two or three steps.
 void BM_EngineFrameCatchUp(benchmark::State& state) {
+    EngineSession session;  // a clean engine, put back at the end
     Engine& engine = Engine::Get();
-    engine.Reset();
     for (int i = 0; i < 2000; ++i) {
         auto* b = GameObject::Create("Busy")->AddComponent<Busy>();
         if (i < 1000) b->StartCoroutine(b->IETick());
     }
     engine.Frame(0);
     for (auto _ : state) engine.Frame(0.05f);
-    engine.Reset();
 }
 BENCHMARK(BM_EngineFrameCatchUp)->Unit(benchmark::kMicrosecond);
 }  // namespace

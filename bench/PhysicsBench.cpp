@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSession.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -44,8 +45,8 @@ GameObject* MakeCar(const char* name, Vector3 at) {
 }
 
 void BM_PhysicsStepRace(benchmark::State& state) {
+    EngineSession session;  // a clean engine, put back at the end
     PhysicsSystem::Install();
-    Engine::Get().Reset();
     PhysicsSystem& physics = PhysicsSystem::Get();
     std::vector<Car> cars;
     for (int i = 0; i < 5; ++i) {
@@ -85,13 +86,12 @@ void BM_PhysicsStepRace(benchmark::State& state) {
     }
     state.counters["colliders"] = physics.colliderCount();
     state.counters["contacts"] = static_cast<double>(physics.contactCount());
-    Engine::Get().Reset();
 }
 BENCHMARK(BM_PhysicsStepRace)->Unit(benchmark::kMicrosecond);
 
 // The opponents' look-ahead: two forward rays and two side rays against the car layer.
 void BM_RaycastCarLayer(benchmark::State& state) {
-    Engine::Get().Reset();
+    EngineSession session;
     for (int i = 0; i < 45; ++i)
         MakeCar("Car", {static_cast<float>(i % 4) * 3.0f - 4.5f, 0, 10.0f * static_cast<float>(i)});
     const int mask = LayerMask::GetMask({"ItemCar"});
@@ -104,7 +104,6 @@ void BM_RaycastCarLayer(benchmark::State& state) {
         hits += Physics::Raycast(origin, Vector3::left(), 5, mask);
     }
     benchmark::DoNotOptimize(hits);
-    Engine::Get().Reset();
 }
 BENCHMARK(BM_RaycastCarLayer)->Unit(benchmark::kMicrosecond);
 }  // namespace

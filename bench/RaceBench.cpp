@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "data/RoadData.h"
-#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -17,7 +16,6 @@
 
 namespace {
 RoadPathManager* BuildRoad(int roadId) {
-    Application::SetResourcesPath(MK_SHIPPED_RESOURCES_BENCH);
     GameObject* o = GameObject::Create("RoadPath");
     o->SetActive(false);
     auto* road = o->AddComponent<RoadPathManager>();
@@ -28,14 +26,15 @@ RoadPathManager* BuildRoad(int roadId) {
 }
 
 void BM_GetPointByLen(benchmark::State& state) {
-    Engine::Get().Reset();
+    GameSessionOptions options;
+    options.resourcesPath = MK_SHIPPED_RESOURCES_BENCH;
+    GameSession session(options);
     RoadPathManager* road = BuildRoad(1);
     float len = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(road->GetPointByLen(len, 3.5f));
         len += 37.3f;
     }
-    Engine::Get().Reset();
 }
 BENCHMARK(BM_GetPointByLen);
 

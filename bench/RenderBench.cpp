@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSession.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
@@ -136,17 +137,19 @@ void Report(benchmark::State& state) {
 }
 
 void BM_RenderFrameNull(benchmark::State& state) {
+    EngineSession session;  // a clean engine, put back at the end
     RenderSystem* rs = RenderSystem::Install(nullptr);
     rs->SetScreenSize(1280, 720);
     BuildScene();
     for (auto _ : state) Engine::Get().Frame(1.0f / 60.0f);
     Report(state);
-    Engine::Get().Reset();
+    Engine::Get().Reset();  // the world before its renderer
     RenderSystem::Uninstall();
 }
 BENCHMARK(BM_RenderFrameNull)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrameGl(benchmark::State& state) {
+    EngineSession session;  // a clean engine, put back at the end
     OffscreenGl gl(1280, 720);
     if (!gl.ok()) {
         state.SkipWithError(("no GL context: " + gl.error()).c_str());

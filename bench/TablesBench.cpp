@@ -6,11 +6,13 @@
 #include "data/ItemGroupData.h"
 #include "data/LevelData.h"
 #include "data/RoadData.h"
-#include "platform/core/Application.h"
+#include "platform/core/EngineSession.h"
 
 namespace {
 void BM_LoadAllTables(benchmark::State& state) {
-    Application::SetResourcesPath(MK_DEFAULT_RESOURCES);
+    EngineSessionOptions resources;
+    resources.resourcesPath = MK_DEFAULT_RESOURCES;
+    EngineSession session(resources);  // put back at the end
     for (auto _ : state) {
         DataTables::UnloadAll();
         DataTables::LoadAll();
@@ -22,7 +24,9 @@ BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
 
 // What a race start adds on top: the road's way-points and every level group parsed.
 void BM_ParseRoadAndGroups(benchmark::State& state) {
-    Application::SetResourcesPath(MK_DEFAULT_RESOURCES);
+    EngineSessionOptions resources;
+    resources.resourcesPath = MK_DEFAULT_RESOURCES;
+    EngineSession session(resources);  // put back at the end
     DataTables::LoadAll();
     const RoadData& roads = RoadData::Instance();
     const ItemGroupData& groups = ItemGroupData::Instance();

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSession.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 
 namespace {
 void BM_TweenFrame500(benchmark::State& state) {
+    EngineSession session;  // a clean engine, put back at the end
     TweenSystem::Install();
-    Engine::Get().Reset();
     TweenSystem& tweens = TweenSystem::Get();
     std::vector<Color> colours(100);
     float sink = 0;
@@ -65,7 +66,6 @@ void BM_TweenFrame500(benchmark::State& state) {
     state.counters["running"] = tweens.activeCount();
     state.counters["tweens"] = made;
     benchmark::DoNotOptimize(sink);
-    Engine::Get().Reset();
 }
 BENCHMARK(BM_TweenFrame500)->Unit(benchmark::kMicrosecond);
 }  // namespace
