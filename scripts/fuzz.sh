@@ -23,7 +23,7 @@ build_targets() {
   "$root/scripts/install-deps.sh"
   if [ ! -f "$build/build.ninja" ]; then
     CXX="${MK_FUZZ_CXX:-clang++}" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DMK_FUZZ=ON -DMK_BUILD_TESTS=OFF -DMK_BUILD_BENCHMARKS=OFF >/dev/null
+      -DMK_FUZZ=ON -DMK_BUILD_TESTS=OFF -DMK_BUILD_BENCHMARKS=OFF -DMK_BUILD_TOOLS=OFF >/dev/null
   fi
   cmake --build "$build" -j "$jobs" --target "${@/#/fuzz_}"
 }

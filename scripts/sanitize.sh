@@ -3,7 +3,8 @@
 # in a folder of its own, runs the whole suite, then races every level and the
 # endless mode headless. Any sanitizer report fails the run.
 # Usage: scripts/sanitize.sh [ctest args]
-#   MK_CXX            compiler (default g++; clang++ adds the vptr check)
+#   MK_CXX            compiler (default g++; clang++ adds the vptr check and the
+#                     fuzz targets, for scripts/fuzz.sh --replay in the same folder)
 #   MK_SANITIZE_DIR   build folder (default build-asan, build-asan-clang for clang)
 #   MK_JOBS           parallel jobs
 set -euo pipefail
@@ -16,7 +17,7 @@ jobs="${MK_JOBS:-$(nproc)}"
 "$root/scripts/install-deps.sh"
 if [ ! -f "$build/build.ninja" ]; then
   CXX="$cxx" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMK_SANITIZE=ON -DMK_BUILD_BENCHMARKS=OFF \
+    -DMK_SANITIZE=ON -DMK_BUILD_BENCHMARKS=OFF -DMK_BUILD_TOOLS=OFF \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/sanitized-run.sh" >/dev/null
 fi
 if ! grep -q '^MK_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then

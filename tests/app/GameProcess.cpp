@@ -123,10 +123,7 @@ int GameProcess::Wait(int seconds) {
 }
 
 std::vector<std::string> OffscreenWindowEnv() {
-    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen"};
-    if (const char* asan = std::getenv("ASAN_OPTIONS"); asan && *asan)
-        env.push_back(std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0");
-    return env;
+    return {"SDL_VIDEODRIVER=offscreen"};
 }
 
 TempFolder::TempFolder(const std::string& prefix) {

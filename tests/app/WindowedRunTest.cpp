@@ -16,17 +16,6 @@
 #include "profile/PlayerData.h"
 #include "race/scenes/GameSession.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MK_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MK_UNDER_ASAN 1
-#endif
-#endif
-#ifdef MK_UNDER_ASAN
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 // Muted, the game wants no sound device: asking the system's one anyway fills
 // the terminal with the audio library's complaints on machines without sound.
@@ -109,15 +98,7 @@ TEST(WindowedRunTest, GoingToTheBackgroundOrLosingFocusSavesAtOnce) {
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
     });
-    int status = 0;
-    {
-#ifdef MK_UNDER_ASAN
-        // The software GL driver leaks a block at teardown and is unloaded by
-        // the app's SDL_Quit before the leak check, so no suppression can name it.
-        __lsan::ScopedDisabler driverLeak;
-#endif
-        status = GameApp(parsed.options).Run();
-    }
+    const int status = GameApp(parsed.options).Run();
     Log::SetSink(old);
     if (restore.empty())
         unsetenv("SDL_VIDEODRIVER");
