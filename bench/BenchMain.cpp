@@ -13,16 +13,11 @@
 #include "platform/core/EngineSession.h"
 
 int main(int argc, char** argv) {
-    const std::string home = EngineSession::MakeTempFolder("mk-bench-home");
+    const std::string home = EngineSession::EnterPrivateHome("mk-bench-home");
     if (home.empty()) {
         std::fprintf(stderr, "cannot make a private home folder for the benchmarks\n");
         return 1;
     }
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
-    Application::SetPersistentDataPath(home + "/data");
     Application::SetResourcesPath(MK_SHIPPED_RESOURCES_BENCH);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

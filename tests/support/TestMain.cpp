@@ -26,16 +26,11 @@ class ResetEngineAfterEachTest : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string home = EngineSession::MakeTempFolder("mk-test-home");
+    const std::string home = EngineSession::EnterPrivateHome("mk-test-home");
     if (home.empty()) {
         std::fprintf(stderr, "cannot make a private home folder for the tests\n");
         return 1;
     }
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
-    Application::SetPersistentDataPath(home + "/data");
     // No resources unless a test says which: an empty folder, not whatever
     // "resources" the working folder happens to hold.
     Application::SetResourcesPath(home + "/no-resources");

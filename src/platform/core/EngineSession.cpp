@@ -20,6 +20,17 @@ std::string EngineSession::MakeTempFolder(const std::string& prefix) {
     return pattern;
 }
 
+std::string EngineSession::EnterPrivateHome(const std::string& prefix) {
+    const std::string home = MakeTempFolder(prefix);
+    if (home.empty()) return {};
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+    Application::SetPersistentDataPath(home + "/data");
+    return home;
+}
+
 EngineSession::EngineSession(EngineSessionOptions options) {
     ResetEngineState();
     oldResources_ = Application::ResourcesPath();

@@ -29,6 +29,11 @@ public:
     // A new empty folder under the system's temporary folder ("<prefix>-XXXXXX");
     // empty when none can be made.
     static std::string MakeTempFolder(const std::string& prefix);
+    // Points HOME, the XDG folders and the game's data folder into a new
+    // private folder, so that a test or benchmark process can never touch a
+    // player's files. Returns the folder (the caller removes it), or "" when
+    // none could be made.
+    static std::string EnterPrivateHome(const std::string& prefix);
 
 private:
     std::string oldResources_;
