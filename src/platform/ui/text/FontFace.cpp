@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/core/Log.h"
 
@@ -25,7 +26,22 @@ _TTF_Font* FontFace::Handle(int pixelSize, int outline) {
     outline = std::clamp(outline, 0, 64);
     const auto key = std::make_pair(pixelSize, outline);
     if (auto it = handles_.find(key); it != handles_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), pixelSize, index_);
+    if (bytes_.empty()) {
+        std::ifstream in(path_, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+        if (size > 0) {
+            bytes_.resize(static_cast<size_t>(size));
+            in.seekg(0);
+            if (!in.read(reinterpret_cast<char*>(bytes_.data()), size)) bytes_.clear();
+        }
+        if (bytes_.empty()) {
+            failed_ = true;
+            Log::Error("Text", "font '" + name_ + "': cannot read " + path_);
+            return nullptr;
+        }
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    TTF_Font* font = memory ? TTF_OpenFontIndexRW(memory, 1, pixelSize, index_) : nullptr;
     if (!font) {
         failed_ = true;
         Log::Error("Text", "font '" + name_ + "': cannot open " + path_ + ": " + TTF_GetError());

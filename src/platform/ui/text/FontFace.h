@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -36,5 +37,8 @@ private:
     std::string name_, path_;
     int index_ = 0;
     std::map<std::pair<int, int>, _TTF_Font*> handles_;
+    // The whole file, read once: FreeType then reads from memory instead of
+    // seeking in the file for every glyph, and each size shares the bytes.
+    std::vector<unsigned char> bytes_;
     bool failed_ = false;
 };

@@ -22,6 +22,7 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
     faces_.clear();  // handles close before the library shuts down
+    retired_.clear();
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -69,7 +70,10 @@ bool FontLibrary::AddFace(const std::string& name, const std::vector<std::string
         if (i > 0)
             WarnOnce("font '" + name + "': " + files[0] + " not found (see scripts/install-deps.sh); using " +
                      files[i]);
-        faces_[name] = std::make_unique<FontFace>(name, path, index);
+        auto& slot = faces_[name];
+        // Glyphs and blocks may still point at a replaced face: keep it alive.
+        if (slot) retired_.push_back(std::move(slot));
+        slot = std::make_unique<FontFace>(name, path, index);
         // Fallback pointers may refer to a replaced face.
         SetGlyphFallback(fallbackNames_);
         return true;

@@ -55,6 +55,7 @@ private:
     void WarnOnce(const std::string& message);
     std::vector<std::string> searchFolders_;
     std::map<std::string, std::unique_ptr<FontFace>, std::less<>> faces_;
+    std::vector<std::unique_ptr<FontFace>> retired_;
     std::vector<FontFace*> fallback_;
     std::vector<std::string> fallbackNames_;
     std::set<std::string> warned_;

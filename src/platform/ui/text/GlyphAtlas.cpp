@@ -15,24 +15,27 @@ constexpr int kPadding = 1;  // transparent pixels round each glyph so filtering
 
 GlyphPage::GlyphPage(int size) : Texture(size, size) {
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-    // White everywhere: only alpha varies, so bilinear filtering at glyph edges
-    // never pulls in a dark fringe.
-    for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
     filterMode = FilterMode::Bilinear;
     wrapMode = TextureWrapMode::Clamp;
     name = "GlyphPage";
 }
 
 void GlyphPage::Blit(int x, int y, int w, int h, const uint8_t* alpha, int pitch) {
-    for (int row = 0; row < h; ++row) {
+    // The glyph and a one-pixel frame round it turn white, so that bilinear
+    // filtering at the glyph's edge blends towards white, not a dark fringe.
+    for (int row = -1; row <= h; ++row) {
         const int dy = y + row;
         if (dy < 0 || dy >= height_) continue;
         // Storage rows run bottom-up; `y` counts from the top.
         uint8_t* dst = &pixels_[(static_cast<size_t>(height_ - 1 - dy) * width_) * 4];
-        const uint8_t* src = alpha + static_cast<size_t>(row) * pitch;
-        for (int col = 0; col < w; ++col) {
+        const bool inside = row >= 0 && row < h;
+        const uint8_t* src = inside ? alpha + static_cast<size_t>(row) * pitch : nullptr;
+        for (int col = -1; col <= w; ++col) {
             const int dx = x + col;
-            if (dx >= 0 && dx < width_) dst[static_cast<size_t>(dx) * 4 + 3] = src[col];
+            if (dx < 0 || dx >= width_) continue;
+            uint8_t* p = dst + static_cast<size_t>(dx) * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = inside && col >= 0 && col < w ? src[col] : 0;
         }
     }
 }

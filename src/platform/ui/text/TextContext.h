@@ -6,6 +6,7 @@
 
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/ui/text/GlyphAtlas.h"
+#include "platform/ui/text/TextStyle.h"
 
 class TextContext {
 public:
@@ -21,6 +22,10 @@ public:
     // quads emitted before refer to the old pages.
     void SetScale(float pixelsPerUnit);
     float scale() const { return scale_; }
+
+    // Rasterises `characters` (UTF-8) in `style` now, so that a screen's first
+    // frame does not; returns how many glyphs were added.
+    size_t Prewarm(const TextStyle& style, std::string_view characters);
 
 private:
     FontLibrary fonts_;
