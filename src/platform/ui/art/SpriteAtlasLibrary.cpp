@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -12,6 +14,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/art/AtlasCache.h"
 #include "platform/ui/art/AtlasPacker.h"
 #include "platform/ui/art/SpriteFamilyMetadata.h"
 #include "platform/ui/art/SvgRasterizer.h"
@@ -91,6 +94,9 @@ void Blit(std::vector<uint8_t>& page, int pageWidth, const RasterImage& img, int
     }
 }
 
+AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const SpriteAtlasSettings& settings,
+                              int pageSize, int pad, const std::function<void(std::string)>& error);
+
 }  // namespace
 
 SpriteAtlasLibrary::SpriteAtlasLibrary(SpriteAtlasSettings settings) : settings_(settings) {}
@@ -126,6 +132,15 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
     const int pageSize = std::max(settings_.pageSize, 16);
     const int pad = std::max(settings_.padding, 0);
 
+    // Scan: every family's metadata and pictures, read once; their bytes key the cache.
+    AtlasCache::Key key;
+    key.Add(std::string_view("sprite-atlas-3"));
+    key.Add(static_cast<uint64_t>(pageSize));
+    key.Add(static_cast<uint64_t>(pad));
+    uint32_t scaleBits = 0;
+    std::memcpy(&scaleBits, &uiScale_, sizeof scaleBits);
+    key.Add(static_cast<uint64_t>(scaleBits));
+
     std::vector<FrameJob> jobs;
     std::error_code ec;
     std::vector<fs::path> familyDirs;
@@ -136,11 +151,13 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
 
     for (const fs::path& dir : familyDirs) {
         const std::string family = dir.filename().string();
+        key.Add(std::string_view(family));
         SpriteFamilyMetadata meta;
         const fs::path metaPath = dir / "family.json";
         if (fs::exists(metaPath)) {
             std::string error;
             auto text = ReadFile(metaPath);
+            if (text) key.Add(std::string_view(*text));
             auto parsed = text ? SpriteFamilyMetadata::Parse(*text, metaPath.string(), &error) : std::nullopt;
             if (!text) error = metaPath.string() + ": cannot be read";
             if (parsed)
@@ -161,31 +178,72 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
             job.path = file.string();
             job.svg = file.extension() == ".svg";
             job.settings = meta.For(job.name);
-            if (job.svg) {
-                auto text = ReadFile(file);
-                if (!text) {
-                    Error(job.path + ": cannot be read");
-                    continue;
-                }
-                job.source = std::move(*text);
+            auto text = ReadFile(file);
+            if (!text) {
+                Error(job.path + ": cannot be read");
+                continue;
             }
+            key.Add(std::string_view(file.filename().string()));
+            key.Add(std::string_view(*text));
+            if (job.svg) job.source = std::move(*text);
             jobs.push_back(std::move(job));
         }
         for (const auto& [name, settings] : meta.frames) {
-            const bool found = std::any_of(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == name; });
+            const bool found =
+                std::any_of(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == name; });
             if (!found)
                 Error(metaPath.string() + ": frames." + name + ": family " + family + " has no picture " + name +
                       ".svg or " + name + ".png");
         }
     }
 
-    // Rasterising dominates; frames are independent, so workers share them.
-    int workers = settings_.threads > 0 ? settings_.threads
-                                        : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    std::optional<AtlasCacheContents> atlas;
+    lastFromCache_ = false;
+    if (!settings_.cacheFolder.empty() && errors_.empty()) {
+        atlas = AtlasCache::Read(settings_.cacheFolder, key);
+        lastFromCache_ = atlas.has_value();
+    }
+    if (!atlas) {
+        atlas = BuildAtlas(jobs, uiScale_, settings_, pageSize, pad, [this](std::string e) { Error(std::move(e)); });
+        if (!settings_.cacheFolder.empty() && errors_.empty()) {
+            std::string error;
+            if (!AtlasCache::Write(settings_.cacheFolder, key, *atlas, &error))
+                Log::Warning(kTag, "atlas cache not written: " + error);
+        }
+    }
+    Apply(*atlas);
+    ++generation_;
+    lastLoadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    Log::Info(kTag, std::to_string(byName_.size()) + " sprite frames on " + std::to_string(pages_.size()) +
+                        " atlas pages at UI scale " + std::to_string(uiScale_) + " in " +
+                        std::to_string(static_cast<int>(lastLoadMs_)) + " ms" +
+                        (lastFromCache_ ? " (cached)" : ""));
+    return errors_.empty();
+}
+
+namespace {
+
+// Rasterises and packs the scanned frames; pictures that fail are reported
+// through `error` and left out.
+AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const SpriteAtlasSettings& settings,
+                              int pageSize, int pad, const std::function<void(std::string)>& error) {
+    // Rasterising dominates; frames are independent, so workers share them,
+    // largest first so that a big backdrop does not start last.
+    std::vector<size_t> order(jobs.size());
+    std::vector<float> area(jobs.size(), 0.0f);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        order[i] = i;
+        if (jobs[i].svg)
+            if (auto size = SvgRasterizer::DocumentSize(jobs[i].source))
+                area[i] = size->first * size->second * jobs[i].settings.resolution * jobs[i].settings.resolution;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return area[a] > area[b]; });
+    int workers = settings.threads > 0 ? settings.threads
+                                       : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     workers = std::clamp(workers, 1, std::max(1, static_cast<int>(jobs.size())));
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) Rasterise(jobs[i], uiScale_, pageSize, pad);
+        for (size_t i = next++; i < order.size(); i = next++) Rasterise(jobs[order[i]], uiScale, pageSize, pad);
     };
     std::vector<std::thread> threads;
     for (int i = 1; i < workers; ++i) threads.emplace_back(work);
@@ -196,7 +254,7 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
     std::vector<FrameJob*> packed;
     for (FrameJob& job : jobs) {
         if (!job.error.empty() || job.image.rgba.empty()) {
-            Error(job.path + ": " + (job.error.empty() ? "empty picture" : job.error));
+            error(job.path + ": " + (job.error.empty() ? "empty picture" : job.error));
             continue;
         }
         rects.push_back({job.image.width + 2 * pad, job.image.height + 2 * pad});
@@ -205,6 +263,7 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
     AtlasPacker packer(pageSize, pageSize);
     const int pageCount = packer.Pack(rects);
 
+    AtlasCacheContents atlas;
     std::vector<std::vector<uint8_t>> buffers(pageCount);
     std::vector<int> heights(pageCount);
     for (int p = 0; p < pageCount; ++p) {
@@ -213,65 +272,83 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
     }
     for (size_t i = 0; i < packed.size(); ++i)
         Blit(buffers[rects[i].page], pageSize, packed[i]->image, rects[i].x + pad, rects[i].y + pad, pad);
-
-    pages_.clear();
     for (int p = 0; p < pageCount; ++p) {
         // Page rows are stored bottom-up like every texture; the packer works top-down.
-        std::vector<uint8_t> rows(buffers[p].size());
+        AtlasCachePage page;
+        page.width = pageSize;
+        page.height = heights[p];
+        page.rgba.resize(buffers[p].size());
         const size_t stride = static_cast<size_t>(pageSize) * 4;
         for (int y = 0; y < heights[p]; ++y)
             std::copy_n(&buffers[p][static_cast<size_t>(y) * stride], stride,
-                        &rows[static_cast<size_t>(heights[p] - 1 - y) * stride]);
-        auto page = Texture::FromPixels(pageSize, heights[p], std::move(rows));
-        page->name = "UIAtlas" + std::to_string(p);
-        page->wrapMode = TextureWrapMode::Clamp;
-        page->filterMode = FilterMode::Bilinear;
-        pages_.push_back(std::move(page));
-    }
-
-    // Frames that vanished stay allocated (widgets may point at them) but can
-    // no longer be found.
-    byName_.clear();
-    for (auto& [key, frame] : frames_) {
-        frame->page = nullptr;
-        frame->pixelWidth = frame->pixelHeight = 0;
+                        &page.rgba[static_cast<size_t>(heights[p] - 1 - y) * stride]);
+        atlas.pages.push_back(std::move(page));
     }
     for (size_t i = 0; i < packed.size(); ++i) {
         const FrameJob& job = *packed[i];
-        const std::string key = job.family + "/" + job.name;
-        auto& slot = frames_[key];
-        if (!slot) slot = std::make_unique<SpriteFrame>();
-        SpriteFrame& f = *slot;
-        const Texture& page = *pages_[rects[i].page];
-        f.name = job.name;
+        AtlasCacheFrame f;
         f.family = job.family;
-        f.page = pages_[rects[i].page].get();
+        f.name = job.name;
+        f.page = rects[i].page;
+        const float w = static_cast<float>(pageSize), h = static_cast<float>(heights[f.page]);
         const float x = static_cast<float>(rects[i].x + pad), y = static_cast<float>(rects[i].y + pad);
-        f.uvMin = {x / page.width(), y / page.height()};
-        f.uvMax = {(x + job.image.width) / page.width(), (y + job.image.height) / page.height()};
+        f.uvMin = {x / w, y / h};
+        f.uvMax = {(x + job.image.width) / w, (y + job.image.height) / h};
         f.size = job.designSize;
         f.border = job.settings.border;
         f.pivot = job.settings.pivot;
         f.pixelWidth = job.image.width;
         f.pixelHeight = job.image.height;
+        atlas.frames.push_back(std::move(f));
+    }
+    return atlas;
+}
+
+}  // namespace
+
+void SpriteAtlasLibrary::Apply(AtlasCacheContents& atlas) {
+    pages_.clear();
+    for (size_t p = 0; p < atlas.pages.size(); ++p) {
+        AtlasCachePage& src = atlas.pages[p];
+        auto page = Texture::FromPixels(src.width, src.height, std::move(src.rgba));
+        page->name = "UIAtlas" + std::to_string(p);
+        page->wrapMode = TextureWrapMode::Clamp;
+        page->filterMode = FilterMode::Bilinear;
+        pages_.push_back(std::move(page));
+    }
+    // Frames that vanished stay allocated (widgets may point at them) but can
+    // no longer be found.
+    byName_.clear();
+    for (auto& [k, frame] : frames_) {
+        frame->page = nullptr;
+        frame->pixelWidth = frame->pixelHeight = 0;
+    }
+    for (const AtlasCacheFrame& src : atlas.frames) {
+        auto& slot = frames_[src.family + "/" + src.name];
+        if (!slot) slot = std::make_unique<SpriteFrame>();
+        SpriteFrame& f = *slot;
+        f.name = src.name;
+        f.family = src.family;
+        f.page = pages_[src.page].get();
+        f.uvMin = src.uvMin;
+        f.uvMax = src.uvMax;
+        f.size = src.size;
+        f.border = src.border;
+        f.pivot = src.pivot;
+        f.pixelWidth = src.pixelWidth;
+        f.pixelHeight = src.pixelHeight;
         if (f.border.left + f.border.right > f.size.x || f.border.bottom + f.border.top > f.size.y)
-            Error(root_ + "/" + job.family + "/family.json: frames." + job.name +
+            Error(root_ + "/" + f.family + "/family.json: frames." + f.name +
                   ".border: the borders are wider than the " + std::to_string(static_cast<int>(f.size.x)) + "x" +
                   std::to_string(static_cast<int>(f.size.y)) + " picture");
     }
-    for (auto& [key, frame] : frames_) {
+    for (auto& [k, frame] : frames_) {
         if (!frame->page) continue;
         auto [it, inserted] = byName_.emplace(frame->name, frame.get());
         if (!inserted)
             Error("sprite frame " + frame->name + " exists in families " + it->second->family + " and " +
                   frame->family + "; the name finds " + it->second->family + "/" + frame->name);
     }
-    ++generation_;
-    lastLoadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    Log::Info(kTag, std::to_string(byName_.size()) + " sprite frames on " + std::to_string(pages_.size()) +
-                        " atlas pages at UI scale " + std::to_string(uiScale_) + " in " +
-                        std::to_string(static_cast<int>(lastLoadMs_)) + " ms");
-    return errors_.empty();
 }
 
 const SpriteFrame* SpriteAtlasLibrary::Find(std::string_view frameName) const {

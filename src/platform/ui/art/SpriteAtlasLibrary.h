@@ -16,11 +16,15 @@
 #include "platform/ui/art/SpriteFrame.h"
 
 class Texture;
+struct AtlasCacheContents;
 
 struct SpriteAtlasSettings {
     int pageSize = 2048;  // pixels, square pages
     int padding = 2;      // pixels around each frame, filled by extruding its edge
     int threads = 0;      // rasterising workers; 0: one per core, at most 8
+    // Where rasterised pages are kept between runs (a folder in the data
+    // folder); empty: rasterise on every load.
+    std::string cacheFolder;
 };
 
 class SpriteAtlasLibrary {
@@ -63,17 +67,21 @@ public:
     std::vector<std::string> FamilyNames() const;
     // Frames of one family (or of all when `family` is empty), sorted by name.
     std::vector<const SpriteFrame*> Frames(std::string_view family = {}) const;
-    // Time the last Load or SetUIScale took, in milliseconds.
+    // Time the last Load or SetUIScale took, in milliseconds, and whether its
+    // pages came from the cache folder.
     double lastLoadMilliseconds() const { return lastLoadMs_; }
+    bool lastLoadFromCache() const { return lastFromCache_; }
 
 private:
     void Error(std::string message);
+    void Apply(AtlasCacheContents& atlas);
 
     SpriteAtlasSettings settings_;
     std::string root_;
     float uiScale_ = 0;
     uint64_t generation_ = 0;
     double lastLoadMs_ = 0;
+    bool lastFromCache_ = false;
     std::vector<std::string> errors_;
     std::vector<std::shared_ptr<Texture>> pages_;
     // Keyed by "Family/frame"; nodes are stable so frame pointers survive reloads.

@@ -53,6 +53,14 @@ protected:
     Log::Sink oldSink;
 };
 
+SpriteAtlasSettings Pages(int pageSize, std::string cacheFolder = {}) {
+    SpriteAtlasSettings s;
+    s.pageSize = pageSize;
+    s.padding = 2;
+    s.cacheFolder = std::move(cacheFolder);
+    return s;
+}
+
 // Colour of page pixel (x, y) counted from the page's top-left, as uv addresses it.
 Color PagePixel(const Texture& page, int x, int yFromTop) { return page.GetPixel(x, page.height() - 1 - yFromTop); }
 
@@ -131,7 +139,7 @@ TEST_F(SpriteAtlasLibraryTest, RasterSizeFollowsTheUIScaleWhileDesignSizeStays) 
 }
 
 TEST_F(SpriteAtlasLibraryTest, FramesSitOnThePageAtTheirUvWithExtrudedEdges) {
-    SpriteAtlasLibrary lib(SpriteAtlasSettings{.pageSize = 128, .padding = 2});
+    SpriteAtlasLibrary lib(Pages(128));
     lib.Load(root.string(), 1.0f);
     const SpriteFrame* jewel = lib.Find("jewel_icon");
     ASSERT_NE(jewel, nullptr);
@@ -159,7 +167,7 @@ TEST_F(SpriteAtlasLibraryTest, FramesSitOnThePageAtTheirUvWithExtrudedEdges) {
 
 TEST_F(SpriteAtlasLibraryTest, FramesThatDoNotFitOnePageOpenAnother) {
     for (int i = 0; i < 6; ++i) Write("Tiles/tile_" + std::to_string(i) + ".svg", Box(40, 40, "#3366ff"));
-    SpriteAtlasLibrary lib(SpriteAtlasSettings{.pageSize = 64, .padding = 2});
+    SpriteAtlasLibrary lib(Pages(64));
     EXPECT_TRUE(lib.Load(root.string(), 1.0f));
     EXPECT_GE(lib.pages().size(), 6u);
     for (int i = 0; i < 6; ++i) ASSERT_NE(lib.Find("tile_" + std::to_string(i)), nullptr);
@@ -204,6 +212,51 @@ TEST_F(SpriteAtlasLibraryTest, BordersWiderThanThePictureAreReported) {
     EXPECT_FALSE(lib.Load(root.string(), 1.0f));
     ASSERT_EQ(lib.errors().size(), 1u);
     EXPECT_NE(lib.errors()[0].find("frames.panel_cream.border"), std::string::npos) << lib.errors()[0];
+}
+
+TEST_F(SpriteAtlasLibraryTest, CachedPagesMatchRasterisedOnesAndAnyChangeMissesTheCache) {
+    const std::string cache = (root / "data" / "cache").string();
+    // The sprite root must not contain the cache, so it lives beside the families.
+    const std::string sprites = (root / "sprites").string();
+    fs::create_directories(root / "sprites");
+    for (const char* family : {"Panels", "Icons"}) fs::rename(root / family, root / "sprites" / family);
+
+    SpriteAtlasLibrary first(Pages(128, cache));
+    ASSERT_TRUE(first.Load(sprites, 1.25f));
+    EXPECT_FALSE(first.lastLoadFromCache());
+    SpriteAtlasLibrary second(Pages(128, cache));
+    ASSERT_TRUE(second.Load(sprites, 1.25f));
+    EXPECT_TRUE(second.lastLoadFromCache());
+    ASSERT_EQ(second.pages().size(), first.pages().size());
+    EXPECT_EQ(second.pages()[0]->pixels(), first.pages()[0]->pixels());
+    const SpriteFrame* a = first.Find("panel_cream");
+    const SpriteFrame* b = second.Find("panel_cream");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->uvMin.x, a->uvMin.x);
+    EXPECT_EQ(b->uvMax.y, a->uvMax.y);
+    EXPECT_EQ(b->pixelWidth, a->pixelWidth);
+    EXPECT_FLOAT_EQ(b->border.left, 8);
+
+    // Another scale, then an edited picture: both rasterise again.
+    EXPECT_TRUE(second.SetUIScale(2.0f));
+    EXPECT_FALSE(second.lastLoadFromCache());
+    Write("sprites/Icons/coin_icon.svg", Box(18, 16, "#ffcc00"));
+    SpriteAtlasLibrary third(Pages(128, cache));
+    third.Load(sprites, 2.0f);
+    EXPECT_FALSE(third.lastLoadFromCache());
+    EXPECT_EQ(third.Find("coin_icon")->pixelWidth, 36);
+
+    // A torn cache file is ignored, not trusted.
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(cache)) {
+        ++files;
+        fs::resize_file(e.path(), fs::file_size(e.path()) / 2);
+    }
+    EXPECT_EQ(files, 1) << "older atlases are removed";
+    SpriteAtlasLibrary fourth(Pages(128, cache));
+    EXPECT_TRUE(fourth.Load(sprites, 2.0f));
+    EXPECT_FALSE(fourth.lastLoadFromCache());
+    EXPECT_EQ(fourth.Find("coin_icon")->pixelWidth, 36);
 }
 
 TEST_F(SpriteAtlasLibraryTest, ActiveLibraryIsClearedWhenItGoes) {
