@@ -240,6 +240,35 @@ TEST_F(TextBlockTest, InvalidUtf8DrawsReplacementGlyphs) {
     EXPECT_EQ(quads.size(), 5u);
 }
 
+TEST_F(TextBlockTest, EveryCharacterTheScreensUseGetsInk) {
+    // Narrow capitals, the full-width punctuation of the wrap rule, digits and
+    // ideographs: one inked quad each, from whichever face has the glyph.
+    const char* const samples[] = {"I", "l", "1", "，", "。", "；", "？", "~", "！", "：", "‘",
+                                   "“", "”", "’", "【", "】", "（", "）", "中", "赛", "车"};
+    for (const char* sample : samples) {
+        TextBlock block = Block(sample);
+        UIQuadList quads;
+        block.Emit(quads, Vector2());
+        ASSERT_EQ(quads.size(), 1u) << sample;
+        EXPECT_NE(quads[0].texture, nullptr) << sample;
+        EXPECT_GT(quads[0].v[2].position.y - quads[0].v[0].position.y, 1.0f) << sample;
+    }
+}
+
+TEST_F(TextBlockTest, ReplacingAFaceKeepsEarlierTextDrawable) {
+    TextBlock block = Block("Lap");
+    UIQuadList quads;
+    block.Emit(quads, Vector2());
+    ASSERT_TRUE(context->fonts().AddFace("Body", {"dejavu/DejaVuSans-Bold.ttf"}));
+    quads.clear();
+    block.Emit(quads, Vector2());  // still the old face's glyphs, which are still alive
+    EXPECT_EQ(quads.size(), 3u);
+    block.SetText("Laps");
+    quads.clear();
+    block.Emit(quads, Vector2());
+    EXPECT_EQ(quads.size(), 4u);
+}
+
 TEST_F(TextBlockTest, NoContextDrawsNothing) {
     TextBlock block;
     block.SetText("x");
