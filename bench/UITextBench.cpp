@@ -3,6 +3,7 @@
 // the 100 ms start-up budget shared with the art.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,28 @@ void BM_TextLabels40Unchanged(benchmark::State& state) {
     state.counters["uploads"] = static_cast<double>(context.atlas().uploadCount() - uploads);
 }
 BENCHMARK(BM_TextLabels40Unchanged)->Unit(benchmark::kMicrosecond);
+
+// A race-display timer: new digits every frame, so a layout every frame (the
+// glyphs are in the atlas after the first second).
+void BM_TextTimerChangingEveryFrame(benchmark::State& state) {
+    TextContext context;
+    context.fonts().LoadFile(kFontList);
+    TextBlock timer(&context);
+    timer.SetStyle(MenuStyles()[0]);
+    UIQuadList quads;
+    quads.reserve(256);
+    char text[16];
+    int frame = 0;
+    for (auto _ : state) {
+        const int hundredths = frame++ % 360000;
+        std::snprintf(text, sizeof text, "%02d:%02d.%02d", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
+        timer.SetText(text);
+        quads.clear();
+        timer.Emit(quads, Vector2());
+        benchmark::DoNotOptimize(quads.data());
+    }
+}
+BENCHMARK(BM_TextTimerChangingEveryFrame)->Unit(benchmark::kMicrosecond);
 
 // Faces from the shipped list, then the printable ASCII set in the menu's three
 // styles and a screenful of Chinese rasterised into the atlas.

@@ -1,7 +1,5 @@
 #include "platform/ui/text/RichText.h"
 
-#include "platform/ui/text/Utf8.h"
-
 namespace {
 int Hex(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -43,20 +41,38 @@ std::optional<Color> RichText::ParseColour(std::string_view v) {
 
 void RichText::Parse(std::u32string_view text, std::vector<Char>& out) {
     out.clear();
-    std::vector<Color> stack;
+    // Fixed depth so that parsing allocates nothing; deeper tags reuse the top slot.
+    constexpr size_t kMaxDepth = 16;
+    Color stack[kMaxDepth];
+    size_t depth = 0, overflow = 0;
     for (size_t i = 0; i < text.size();) {
         if (text[i] == U'<') {
             if (text.substr(i, kClose.size()) == kClose) {
-                if (!stack.empty()) stack.pop_back();
+                if (overflow > 0)
+                    --overflow;
+                else if (depth > 0)
+                    --depth;
                 i += kClose.size();
                 continue;
             }
             if (text.substr(i, kOpen.size()) == kOpen) {
                 const size_t close = text.find(U'>', i);
-                if (close != std::u32string_view::npos) {
-                    const std::string value = Utf8::Encode(text.substr(i + kOpen.size(), close - i - kOpen.size()));
-                    if (auto colour = ParseColour(value)) {
-                        stack.push_back(*colour);
+                // Colour values are short ASCII: copy into a small buffer.
+                char value[32];
+                size_t length = 0;
+                bool ascii = close != std::u32string_view::npos && close - i - kOpen.size() < sizeof(value);
+                for (size_t k = i + kOpen.size(); ascii && k < close; ++k) {
+                    if (text[k] >= 0x80) ascii = false;
+                    value[length++] = static_cast<char>(text[k]);
+                }
+                if (ascii) {
+                    if (auto colour = ParseColour(std::string_view(value, length))) {
+                        if (depth < kMaxDepth)
+                            stack[depth++] = *colour;
+                        else {
+                            stack[kMaxDepth - 1] = *colour;
+                            ++overflow;
+                        }
                         i = close + 1;
                         continue;
                     }
@@ -65,7 +81,7 @@ void RichText::Parse(std::u32string_view text, std::vector<Char>& out) {
         }
         Char c;
         c.code = text[i++];
-        if (!stack.empty()) c.tint = stack.back();
+        if (depth > 0) c.tint = stack[depth - 1];
         out.push_back(c);
     }
 }

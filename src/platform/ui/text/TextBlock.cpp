@@ -25,7 +25,7 @@ void TextBlock::SetContext(TextContext* context) {
 
 void TextBlock::SetText(std::string_view text) {
     if (text == source_) return;
-    source_ = std::string(text);
+    source_.assign(text);
     Restore();
 }
 
@@ -36,9 +36,11 @@ void TextBlock::SetLineOfNum(int lineOfNum) {
 }
 
 void TextBlock::Restore() {
-    std::string stored = TextWrap::ApplyLineOfNum(source_, lineOfNum_, style_.richText);
-    if (stored == text_) return;
-    text_ = std::move(stored);
+    // `scratch_` first takes the new stored text so that an unchanged result is
+    // noticed; the buffers swap and keep their capacity.
+    TextWrap::ApplyLineOfNumInto(source_, lineOfNum_, style_.richText, scratch_, flatScratch_);
+    if (scratch_ == text_) return;
+    text_.swap(scratch_);
     dirty_ = true;
 }
 
@@ -98,7 +100,8 @@ void TextBlock::Layout() {
     const int spacing = static_cast<int>(std::lround(style_.characterSpacing * scale));
     const int maxWidthPx = maxWidth_ > 0 ? std::max(1, static_cast<int>(std::floor(maxWidth_ * scale))) : 0;
 
-    codes_ = Utf8::Decode(text_);
+    codes_.clear();
+    for (size_t pos = 0; pos < text_.size();) codes_.push_back(Utf8::Next(text_, pos));
     chars_.clear();
     if (style_.richText) {
         RichText::Parse(codes_, chars_);

@@ -68,6 +68,7 @@ private:
     TextContext* context_ = nullptr;
     std::string source_;  // as given, before the lineOfNum rule
     std::string text_;
+    std::string scratch_, flatScratch_;  // reused by the lineOfNum rule
     int lineOfNum_ = 0;
     TextStyle style_;
     float maxWidth_ = 0;

@@ -8,10 +8,12 @@ namespace {
 constexpr char32_t kWidePunctuation[] = {U'，', U'。', U'；', U'？', U'~', U'！', U'：', U'‘',
                                          U'“',  U'”',  U'’',  U'【', U'】', U'（', U'）'};
 
-std::string Wrap(std::string_view text, int lineWidth, bool rich) {
-    if (lineWidth < 1) return std::string(text);
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
+void Wrap(std::string_view text, int lineWidth, bool rich, std::string& out) {
+    out.clear();
+    if (lineWidth < 1) {
+        out.append(text);
+        return;
+    }
     int w = 0;
     for (size_t pos = 0; pos < text.size();) {
         if (rich && text[pos] == '<') {
@@ -31,7 +33,6 @@ std::string Wrap(std::string_view text, int lineWidth, bool rich) {
         Utf8::Append(out, c);
         w += cw;
     }
-    return out;
 }
 }  // namespace
 
@@ -43,11 +44,19 @@ int TextWrap::CharWidth(char32_t c) {
 }
 
 std::string TextWrap::WarpWord(std::string_view originalWord, int lineWidth) {
-    return Wrap(originalWord, lineWidth, false);
+    std::string out;
+    Wrap(originalWord, lineWidth, false, out);
+    return out;
 }
 
 std::string TextWrap::WarpRichWord(std::string_view originalWord, int lineWidth) {
-    return Wrap(originalWord, lineWidth, true);
+    std::string out;
+    Wrap(originalWord, lineWidth, true, out);
+    return out;
+}
+
+void TextWrap::WarpWordInto(std::string_view originalWord, int lineWidth, bool rich, std::string& out) {
+    Wrap(originalWord, lineWidth, rich, out);
 }
 
 std::string TextWrap::StripNewlines(std::string_view text) {
@@ -59,7 +68,19 @@ std::string TextWrap::StripNewlines(std::string_view text) {
 }
 
 std::string TextWrap::ApplyLineOfNum(std::string_view text, int lineOfNum, bool richText) {
-    if (lineOfNum < 2) return std::string(text);
-    const std::string flat = StripNewlines(text);
-    return richText ? WarpRichWord(flat, lineOfNum) : WarpWord(flat, lineOfNum);
+    std::string out, scratch;
+    ApplyLineOfNumInto(text, lineOfNum, richText, out, scratch);
+    return out;
+}
+
+void TextWrap::ApplyLineOfNumInto(std::string_view text, int lineOfNum, bool richText, std::string& out,
+                                  std::string& scratch) {
+    if (lineOfNum < 2) {
+        out.assign(text);
+        return;
+    }
+    scratch.clear();
+    for (char c : text)
+        if (c != '\n') scratch += c;
+    Wrap(scratch, lineOfNum, richText, out);
 }

@@ -20,9 +20,15 @@ public:
     // is copied through whole and takes no width. A "<" with no ">" after it is text.
     static std::string WarpRichWord(std::string_view originalWord, int lineWidth);
 
+    // Into `out` (its buffer reused), for callers that wrap every frame.
+    static void WarpWordInto(std::string_view originalWord, int lineWidth, bool rich, std::string& out);
+
     static std::string StripNewlines(std::string_view text);
     // The text setter's `lineOfNum` rule: when lineOfNum >= 2 every "\n" is removed
     // and the text wrapped with WarpWord at lineOfNum (WarpRichWord when
     // `richText`); otherwise the text is kept as given.
     static std::string ApplyLineOfNum(std::string_view text, int lineOfNum, bool richText = false);
+    // As above into `out`; `scratch` holds the text without its "\n"s. Both keep their buffers.
+    static void ApplyLineOfNumInto(std::string_view text, int lineOfNum, bool richText, std::string& out,
+                                   std::string& scratch);
 };
