@@ -94,27 +94,35 @@ std::string AtlasCache::Key::Hex() const {
 }
 
 std::optional<AtlasCacheContents> AtlasCache::Read(const std::string& folder, const Key& key) {
-    std::ifstream in(FileFor(folder, key), std::ios::binary);
+    std::ifstream in(FileFor(folder, key), std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Reader r(data);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    auto get = [&](void* p, size_t n) { return static_cast<bool>(in.read(static_cast<char*>(p), n)); };
     char magic[8] = {};
-    r.Raw(magic, 8);
     uint64_t stored = 0;
-    r.Raw(&stored, 8);
-    if (!r.ok || std::memcmp(magic, kMagic, 8) != 0 || stored != key.value()) return std::nullopt;
+    uint32_t pageCount = 0;
+    if (!get(magic, 8) || !get(&stored, 8) || std::memcmp(magic, kMagic, 8) != 0 || stored != key.value() ||
+        !get(&pageCount, 4))
+        return std::nullopt;
     AtlasCacheContents c;
-    const uint32_t pageCount = r.U32();
-    for (uint32_t p = 0; p < pageCount && r.ok; ++p) {
+    // Pages go straight from the file into their buffers: they are most of its bytes.
+    for (uint32_t p = 0; p < pageCount; ++p) {
+        uint32_t wh[2] = {};
+        if (!get(wh, 8) || wh[0] == 0 || wh[1] == 0) return std::nullopt;
+        const size_t bytes = static_cast<size_t>(wh[0]) * wh[1] * 4;
+        if (static_cast<std::streamoff>(bytes) > size) return std::nullopt;
         AtlasCachePage page;
-        page.width = static_cast<int>(r.U32());
-        page.height = static_cast<int>(r.U32());
-        const size_t bytes = static_cast<size_t>(page.width) * page.height * 4;
-        if (!r.ok || page.width <= 0 || page.height <= 0 || bytes > data.size()) return std::nullopt;
+        page.width = static_cast<int>(wh[0]);
+        page.height = static_cast<int>(wh[1]);
         page.rgba.resize(bytes);
-        r.Raw(page.rgba.data(), bytes);
+        if (!get(page.rgba.data(), bytes)) return std::nullopt;
         c.pages.push_back(std::move(page));
     }
+    const std::streamoff rest = size - in.tellg();
+    std::string tail(static_cast<size_t>(std::max<std::streamoff>(rest, 0)), '\0');
+    if (!get(tail.data(), tail.size())) return std::nullopt;
+    Reader r(tail);
     const uint32_t frameCount = r.U32();
     for (uint32_t i = 0; i < frameCount && r.ok; ++i) {
         AtlasCacheFrame f;

@@ -44,11 +44,8 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return s.str();
 }
 
-int NextPowerOfTwo(int v) {
-    int p = 64;
-    while (p < v) p *= 2;
-    return p;
-}
+// Pages are cut to the rows in use (GL ES 3 samples any size), in steps of 64.
+int PageHeight(int used, int pageSize) { return std::min(pageSize, std::max(64, (used + 63) / 64 * 64)); }
 
 // Largest pixel scale at which a w x h design fits a page with its padding.
 float FitScale(Vector2 design, float wanted, int pageSize, int padding) {
@@ -79,13 +76,15 @@ void Rasterise(FrameJob& job, float uiScale, int pageSize, int padding) {
     job.image = SvgRasterizer::Resample(*image, w, h);
 }
 
-// Copies the image to (x, y) of a top-down page buffer and repeats its edge
-// pixels `pad` times outwards, so bilinear sampling at the frame's edge never
-// reads a neighbour.
-void Blit(std::vector<uint8_t>& page, int pageWidth, const RasterImage& img, int x, int y, int pad) {
+// Copies the image to (x, y) (from the page's top-left) of a page buffer whose
+// rows run bottom-up, and repeats its edge pixels `pad` times outwards, so
+// bilinear sampling at the frame's edge never reads a neighbour.
+void Blit(std::vector<uint8_t>& page, int pageWidth, int pageHeight, const RasterImage& img, int x, int y,
+          int pad) {
     for (int row = -pad; row < img.height + pad; ++row) {
         const int sy = std::clamp(row, 0, img.height - 1);
-        uint8_t* dst = &page[(static_cast<size_t>(y + row) * pageWidth + x - pad) * 4];
+        const size_t pageRow = static_cast<size_t>(pageHeight - 1 - (y + row));
+        uint8_t* dst = &page[(pageRow * pageWidth + x - pad) * 4];
         const uint8_t* src = &img.rgba[static_cast<size_t>(sy) * img.width * 4];
         for (int i = 0; i < pad; ++i) std::copy_n(src, 4, dst + i * 4);
         std::copy_n(src, static_cast<size_t>(img.width) * 4, dst + pad * 4);
@@ -264,26 +263,19 @@ AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const 
     const int pageCount = packer.Pack(rects);
 
     AtlasCacheContents atlas;
-    std::vector<std::vector<uint8_t>> buffers(pageCount);
     std::vector<int> heights(pageCount);
     for (int p = 0; p < pageCount; ++p) {
-        heights[p] = std::min(pageSize, NextPowerOfTwo(packer.usedHeights()[p]));
-        buffers[p].assign(static_cast<size_t>(pageSize) * heights[p] * 4, 0);
-    }
-    for (size_t i = 0; i < packed.size(); ++i)
-        Blit(buffers[rects[i].page], pageSize, packed[i]->image, rects[i].x + pad, rects[i].y + pad, pad);
-    for (int p = 0; p < pageCount; ++p) {
-        // Page rows are stored bottom-up like every texture; the packer works top-down.
+        heights[p] = PageHeight(packer.usedHeights()[p], pageSize);
         AtlasCachePage page;
         page.width = pageSize;
         page.height = heights[p];
-        page.rgba.resize(buffers[p].size());
-        const size_t stride = static_cast<size_t>(pageSize) * 4;
-        for (int y = 0; y < heights[p]; ++y)
-            std::copy_n(&buffers[p][static_cast<size_t>(y) * stride], stride,
-                        &page.rgba[static_cast<size_t>(heights[p] - 1 - y) * stride]);
+        page.rgba.assign(static_cast<size_t>(pageSize) * heights[p] * 4, 0);
         atlas.pages.push_back(std::move(page));
     }
+    // Page rows are stored bottom-up like every texture; the packer works top-down.
+    for (size_t i = 0; i < packed.size(); ++i)
+        Blit(atlas.pages[rects[i].page].rgba, pageSize, heights[rects[i].page], packed[i]->image,
+             rects[i].x + pad, rects[i].y + pad, pad);
     for (size_t i = 0; i < packed.size(); ++i) {
         const FrameJob& job = *packed[i];
         AtlasCacheFrame f;
