@@ -15,8 +15,17 @@ namespace {
 const std::string kFontList = std::string(MK_SHIPPED_RESOURCES_BENCH) + "/UI/Fonts/Fonts.json";
 
 // What a menu shows: titles, buttons, numbers, a Chinese line, one rich line.
-const char* const kLabels[] = {"Start",  "Garage", "Shop",         "Missions", "Daily reward", "12,480",
-                               "x3",     "Lv. 27", "中文标签测试", "00:42.17", "<color=#ffd24a>+500</color> coins"};
+const char* const kLabels[] = {"Start",
+                               "Garage",
+                               "Shop",
+                               "Missions",
+                               "Daily reward",
+                               "12,480",
+                               "x3",
+                               "Lv. 27",
+                               "中文标签测试",
+                               "00:42.17",
+                               "<color=#ffd24a>+500</color> coins"};
 
 std::vector<TextStyle> MenuStyles() {
     TextStyle title;
@@ -52,7 +61,8 @@ void BM_TextLabels40Unchanged(benchmark::State& state) {
         for (size_t i = 0; i < labels.size(); ++i) {
             // Screens set their texts every frame; an unchanged text is a compare.
             labels[i]->SetText(kLabels[i % std::size(kLabels)]);
-            labels[i]->Emit(quads, Vector2(static_cast<float>(i % 5) * 200 - 400, static_cast<float>(i / 5) * 80 - 300));
+            labels[i]->Emit(
+                quads, Vector2(static_cast<float>(i % 5) * 200 - 400, static_cast<float>(i / 5) * 80 - 300));
         }
         benchmark::DoNotOptimize(quads.data());
     };
@@ -78,7 +88,8 @@ void BM_TextTimerChangingEveryFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         const int hundredths = frame++ % 360000;
-        std::snprintf(text, sizeof text, "%02d:%02d.%02d", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
+        std::snprintf(text, sizeof text, "%02d:%02d.%02d", hundredths / 6000, hundredths / 100 % 60,
+                      hundredths % 100);
         timer.SetText(text);
         quads.clear();
         timer.Emit(quads, Vector2());
@@ -92,7 +103,8 @@ BENCHMARK(BM_TextTimerChangingEveryFrame)->Unit(benchmark::kMicrosecond);
 void BM_TextStartup(benchmark::State& state) {
     std::string ascii;
     for (char c = ' '; c <= '~'; ++c) ascii += c;
-    const std::string chinese = "开始游戏商店车库任务每日奖励金币钻石设置音乐音效排行榜第一名关卡无尽模式暂停继续返回确定取消";
+    const std::string chinese =
+        "开始游戏商店车库任务每日奖励金币钻石设置音乐音效排行榜第一名关卡无尽模式暂停继续返回确定取消";
     size_t glyphs = 0;
     for (auto _ : state) {
         TextContext context;

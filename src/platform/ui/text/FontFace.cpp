@@ -18,7 +18,9 @@ FontFace::~FontFace() {
     for (auto& [key, font] : handles_) TTF_CloseFont(font);
 }
 
-bool FontFace::ok() { return Handle(kProbeSize) != nullptr; }
+bool FontFace::ok() {
+    return Handle(kProbeSize) != nullptr;
+}
 
 _TTF_Font* FontFace::Handle(int pixelSize, int outline) {
     if (failed_) return nullptr;

@@ -9,10 +9,10 @@
 struct _TTF_Font;
 
 struct FaceMetrics {
-    int ascent = 0;   // pixels above the baseline
-    int descent = 0;  // pixels below it (positive)
-    int height = 0;   // ascent + descent
-    int lineSkip = 0; // recommended baseline-to-baseline distance
+    int ascent = 0;    // pixels above the baseline
+    int descent = 0;   // pixels below it (positive)
+    int height = 0;    // ascent + descent
+    int lineSkip = 0;  // recommended baseline-to-baseline distance
 };
 
 class FontFace {

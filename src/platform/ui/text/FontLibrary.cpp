@@ -49,7 +49,8 @@ std::string FontLibrary::FindFile(std::string_view file) const {
         fileIndex_.clear();
         for (const std::string& folder : searchFolders_) {
             if (!fs::is_directory(folder, ec)) continue;
-            for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+            for (auto it = fs::recursive_directory_iterator(
+                     folder, fs::directory_options::skip_permission_denied, ec);
                  !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
                 if (it->is_regular_file(ec)) fileIndex_.push_back(it->path().string());
         }
@@ -58,7 +59,8 @@ std::string FontLibrary::FindFile(std::string_view file) const {
     // A bare name or a partial path matches the end of an indexed path.
     const std::string suffix = "/" + wanted.generic_string();
     for (const std::string& path : fileIndex_)
-        if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (path.size() >= suffix.size() &&
+            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
             return path;
     return {};
 }
@@ -125,7 +127,8 @@ bool FontLibrary::LoadJson(std::string_view text, std::string_view sourceName, s
         const auto& folders = doc["searchFolders"];
         if (!folders.is_array()) return fail("searchFolders: expected a list of folders");
         for (size_t i = 0; i < folders.size(); ++i) {
-            if (!folders[i].is_string()) return fail("searchFolders[" + std::to_string(i) + "]: expected a folder name");
+            if (!folders[i].is_string())
+                return fail("searchFolders[" + std::to_string(i) + "]: expected a folder name");
             AddSearchFolder(folders[i].get<std::string>());
         }
     }
@@ -160,7 +163,8 @@ bool FontLibrary::LoadJson(std::string_view text, std::string_view sourceName, s
         if (!list.is_array()) return fail("glyphFallback: expected a list of face names");
         std::vector<std::string> names;
         for (size_t i = 0; i < list.size(); ++i) {
-            if (!list[i].is_string()) return fail("glyphFallback[" + std::to_string(i) + "]: expected a face name");
+            if (!list[i].is_string())
+                return fail("glyphFallback[" + std::to_string(i) + "]: expected a face name");
             names.push_back(list[i].get<std::string>());
         }
         SetGlyphFallback(std::move(names));

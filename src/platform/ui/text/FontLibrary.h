@@ -59,7 +59,8 @@ private:
     std::vector<FontFace*> fallback_;
     std::vector<std::string> fallbackNames_;
     std::set<std::string> warned_;
-    mutable std::vector<std::string> fileIndex_;  // every font file under the search folders, built on first use
+    mutable std::vector<std::string>
+        fileIndex_;  // every font file under the search folders, built on first use
     mutable bool indexed_ = false;
     bool ttfStarted_ = false;
 };

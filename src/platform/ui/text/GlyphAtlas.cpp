@@ -42,8 +42,8 @@ void GlyphPage::Blit(int x, int y, int w, int h, const uint8_t* alpha, int pitch
 
 size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.face);
-    h ^= std::hash<uint64_t>()((static_cast<uint64_t>(k.code) << 24) ^ (static_cast<uint64_t>(k.pixelSize) << 8) ^
-                               static_cast<uint64_t>(k.outline)) +
+    h ^= std::hash<uint64_t>()((static_cast<uint64_t>(k.code) << 24) ^
+                               (static_cast<uint64_t>(k.pixelSize) << 8) ^ static_cast<uint64_t>(k.outline)) +
          0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;
 }
@@ -86,7 +86,8 @@ Glyph GlyphAtlas::Rasterise(FontFace& face, char32_t code, int pixelSize, int ou
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minx, &maxx, &miny, &maxy, &advance) == 0)
         g.advance = outline > 0 ? fill.advance : advance;
     if (outline > 0 && !fill.page) return g;
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(code), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(code), SDL_Color{255, 255, 255, 255});
     if (!surface) return g;
     SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? surface
@@ -97,7 +98,8 @@ Glyph GlyphAtlas::Rasterise(FontFace& face, char32_t code, int pixelSize, int ou
     }
     SDL_LockSurface(argb);
     const auto alphaAt = [&](int x, int y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         return static_cast<uint8_t>(row[x] >> 24);
     };
     int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
@@ -116,7 +118,8 @@ Glyph GlyphAtlas::Rasterise(FontFace& face, char32_t code, int pixelSize, int ou
         if (Place(g.width + 2 * kPadding, g.height + 2 * kPadding, px, py)) {
             std::vector<uint8_t> alpha(static_cast<size_t>(g.width) * g.height);
             for (int y = 0; y < g.height; ++y)
-                for (int x = 0; x < g.width; ++x) alpha[static_cast<size_t>(y) * g.width + x] = alphaAt(x0 + x, y0 + y);
+                for (int x = 0; x < g.width; ++x)
+                    alpha[static_cast<size_t>(y) * g.width + x] = alphaAt(x0 + x, y0 + y);
             GlyphPage* page = pages_.back().get();
             page->Blit(px + kPadding, py + kPadding, g.width, g.height, alpha.data(), g.width);
             dirty_.back() = true;

@@ -29,11 +29,11 @@ std::optional<Color> RichText::ParseColour(std::string_view v) {
         std::string_view name;
         Color color;
     };
-    static constexpr Named kNames[] = {
-        {"red", {1, 0, 0, 1}},        {"green", {0, 1, 0, 1}},     {"blue", {0, 0, 1, 1}},
-        {"yellow", {1, 0.92f, 0.016f, 1}}, {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}},
-        {"cyan", {0, 1, 1, 1}},       {"magenta", {1, 0, 1, 1}},   {"orange", {1, 0.6f, 0, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}}};
+    static constexpr Named kNames[] = {{"red", {1, 0, 0, 1}},       {"green", {0, 1, 0, 1}},
+                                       {"blue", {0, 0, 1, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
+                                       {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},
+                                       {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}},
+                                       {"orange", {1, 0.6f, 0, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}};
     for (const Named& n : kNames)
         if (n.name == v) return n.color;
     return std::nullopt;

@@ -10,7 +10,9 @@
 #include "platform/ui/text/Utf8.h"
 
 namespace {
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 int Pixels(float units, float scale, int minimum) {
     return std::max(minimum, static_cast<int>(std::lround(units * scale)));
@@ -60,7 +62,8 @@ void TextBlock::SetMaxWidth(float width) {
 }
 
 bool TextBlock::Stale() const {
-    return dirty_ || (context_ && (context_->atlas().generation() != generation_ || context_->scale() != layoutScale_));
+    return dirty_ ||
+           (context_ && (context_->atlas().generation() != generation_ || context_->scale() != layoutScale_));
 }
 
 Vector2 TextBlock::size() {
@@ -130,9 +133,11 @@ void TextBlock::Layout() {
         const Glyph* outline = outlinePx > 0 && g.page ? &atlas.Get(*face, ch.code, px, outlinePx) : nullptr;
         if (prevFace == face) {
             if (TTF_Font* f = face->Handle(px))
-                pen += TTF_GetFontKerningSizeGlyphs32(f, static_cast<Uint32>(prev), static_cast<Uint32>(ch.code));
+                pen += TTF_GetFontKerningSizeGlyphs32(f, static_cast<Uint32>(prev),
+                                                      static_cast<Uint32>(ch.code));
         }
-        if (maxWidthPx > 0 && placed_.size() > lineStart && pen + g.left + g.width > maxWidthPx && ch.code != U' ') {
+        if (maxWidthPx > 0 && placed_.size() > lineStart && pen + g.left + g.width > maxWidthPx &&
+            ch.code != U' ') {
             ++line;
             if (lastSpace >= static_cast<ptrdiff_t>(lineStart)) {
                 // Carry the word after the last space down; the space itself goes.
@@ -152,7 +157,8 @@ void TextBlock::Layout() {
             lastSpace = -1;
         }
         if (ch.code == U' ') lastSpace = static_cast<ptrdiff_t>(placed_.size());
-        placed_.push_back({&g, outline, pen, line, ch.tint.value_or(style_.color), ch.tint.has_value(), false});
+        placed_.push_back(
+            {&g, outline, pen, line, ch.tint.value_or(style_.color), ch.tint.has_value(), false});
         pen += g.advance + spacing;
         prevFace = face;
         prev = ch.code;
@@ -162,7 +168,8 @@ void TextBlock::Layout() {
     for (const Placed& p : placed_)
         if (!p.hidden)
             lineWidths_[static_cast<size_t>(p.line)] =
-                std::max(lineWidths_[static_cast<size_t>(p.line)], p.x + std::max(p.glyph->advance, p.glyph->left + p.glyph->width));
+                std::max(lineWidths_[static_cast<size_t>(p.line)],
+                         p.x + std::max(p.glyph->advance, p.glyph->left + p.glyph->width));
     int width = 0;
     for (int w : lineWidths_) width = std::max(width, w);
     const int height = metrics.height + (lines_ - 1) * lineAdvance;
@@ -170,7 +177,7 @@ void TextBlock::Layout() {
 
     // Quads, box top-left at the origin, y up, in UI units.
     const float inv = 1.0f / scale;
-    const float align = style_.alignment == TextAlignment::Center ? 0.5f
+    const float align = style_.alignment == TextAlignment::Center  ? 0.5f
                         : style_.alignment == TextAlignment::Right ? 1.0f
                                                                    : 0.0f;
     const Color topColour = style_.gradient ? style_.gradientTop : Color::white();
@@ -196,7 +203,8 @@ void TextBlock::Layout() {
         if (effectPass && style_.effect == TextEffect::None) continue;
         for (const Placed& p : placed_) {
             if (p.hidden || !p.glyph->page) continue;
-            const int lineShift = static_cast<int>(std::lround((width - lineWidths_[static_cast<size_t>(p.line)]) * align));
+            const int lineShift =
+                static_cast<int>(std::lround((width - lineWidths_[static_cast<size_t>(p.line)]) * align));
             const int baseline = -(metrics.ascent + p.line * lineAdvance);
             const int lineTop = baseline + metrics.ascent;
             const Glyph& g = *p.glyph;

@@ -55,7 +55,7 @@ private:
     struct Placed {
         const Glyph* glyph;
         const Glyph* outline;
-        int x;     // pixels from the line start to the pen
+        int x;  // pixels from the line start to the pen
         int line;
         Color color;
         bool tinted;

@@ -5,7 +5,7 @@
 #include "platform/ui/text/Utf8.h"
 
 namespace {
-constexpr char32_t kWidePunctuation[] = {U'，', U'。', U'；', U'？', U'~', U'！', U'：', U'‘',
+constexpr char32_t kWidePunctuation[] = {U'，', U'。', U'；', U'？', U'~',  U'！', U'：', U'‘',
                                          U'“',  U'”',  U'’',  U'【', U'】', U'（', U'）'};
 
 void Wrap(std::string_view text, int lineWidth, bool rich, std::string& out) {
@@ -38,7 +38,8 @@ void Wrap(std::string_view text, int lineWidth, bool rich, std::string& out) {
 
 int TextWrap::CharWidth(char32_t c) {
     if (c >= 0x4E00 && c <= 0x9FA5) return 2;
-    return std::find(std::begin(kWidePunctuation), std::end(kWidePunctuation), c) != std::end(kWidePunctuation)
+    return std::find(std::begin(kWidePunctuation), std::end(kWidePunctuation), c) !=
+                   std::end(kWidePunctuation)
                ? 2
                : 1;
 }

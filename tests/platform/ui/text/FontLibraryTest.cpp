@@ -75,16 +75,15 @@ TEST_P(FontListErrors, NameTheSourceAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     FontLibrary, FontListErrors,
-    ::testing::Values(BadList{"NotJson", "{faces", "JSON"},
-                      BadList{"NoFaces", "{}", "faces"},
-                      BadList{"FaceWithoutName", R"({"faces": [{"files": ["a.ttf"]}]})", "faces[0].name"},
-                      BadList{"FilesNotAList", R"({"faces": [{"name": "Body", "files": "a.ttf"}]})",
-                              "(Body).files"},
-                      BadList{"BadIndex", R"({"faces": [{"name": "CJK", "files": ["a.ttc"], "index": -1}]})",
-                              "index"},
-                      BadList{"MissingFile",
-                              R"({"searchFolders": ["/usr/share/fonts"], "faces": [{"name": "Body", "files": ["zz-none.ttf"]}]})",
-                              "no font file"}),
+    ::testing::Values(
+        BadList{"NotJson", "{faces", "JSON"}, BadList{"NoFaces", "{}", "faces"},
+        BadList{"FaceWithoutName", R"({"faces": [{"files": ["a.ttf"]}]})", "faces[0].name"},
+        BadList{"FilesNotAList", R"({"faces": [{"name": "Body", "files": "a.ttf"}]})", "(Body).files"},
+        BadList{"BadIndex", R"({"faces": [{"name": "CJK", "files": ["a.ttc"], "index": -1}]})", "index"},
+        BadList{
+            "MissingFile",
+            R"({"searchFolders": ["/usr/share/fonts"], "faces": [{"name": "Body", "files": ["zz-none.ttf"]}]})",
+            "no font file"}),
     [](const ::testing::TestParamInfo<BadList>& info) { return std::string(info.param.name); });
 
 TEST(ShippedFontList, NamesDisplayBodyAndCjkFacesThatExist) {

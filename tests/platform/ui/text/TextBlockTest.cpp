@@ -156,7 +156,8 @@ TEST_F(TextBlockTest, OutlineIsDrawnUnderTheFillInTheEffectColour) {
         const float fillWidth = quads[i + 2].v[1].position.x - quads[i + 2].v[0].position.x;
         EXPECT_NEAR(outlineWidth, fillWidth + 6, 2) << i;
         // Centred on the fill.
-        EXPECT_NEAR(quads[i].v[0].position.x + outlineWidth / 2, quads[i + 2].v[0].position.x + fillWidth / 2, 1);
+        EXPECT_NEAR(quads[i].v[0].position.x + outlineWidth / 2, quads[i + 2].v[0].position.x + fillWidth / 2,
+                    1);
     }
 }
 
@@ -243,7 +244,7 @@ TEST_F(TextBlockTest, InvalidUtf8DrawsReplacementGlyphs) {
 TEST_F(TextBlockTest, EveryCharacterTheScreensUseGetsInk) {
     // Narrow capitals, the full-width punctuation of the wrap rule, digits and
     // ideographs: one inked quad each, from whichever face has the glyph.
-    const char* const samples[] = {"I", "l", "1", "，", "。", "；", "？", "~", "！", "：", "‘",
+    const char* const samples[] = {"I", "l", "1", "，", "。", "；", "？", "~",  "！", "：", "‘",
                                    "“", "”", "’", "【", "】", "（", "）", "中", "赛", "车"};
     for (const char* sample : samples) {
         TextBlock block = Block(sample);

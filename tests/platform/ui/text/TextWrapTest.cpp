@@ -22,35 +22,34 @@ TEST_P(WarpWordCases, BreaksWhereTheWidthWouldBeExceeded) {
 
 INSTANTIATE_TEST_SUITE_P(
     TextWrap, WarpWordCases,
-    ::testing::Values(
-        WrapCase{"ZeroWidthKeepsText", "abcdef\nghi", 0, "abcdef\nghi"},
-        WrapCase{"NegativeWidthKeepsText", "中文中文中文", -3, "中文中文中文"},
-        WrapCase{"EmptyText", "", 5, ""},
-        WrapCase{"LatinExactFit", "abcd", 4, "abcd"},
-        WrapCase{"LatinOverflow", "abcdefghij", 4, "abcd\nefgh\nij"},
-        WrapCase{"SpacesCountOne", "ab cd ef", 3, "ab \ncd \nef"},
-        // Twelve ideographs at width 10: five, five, two.
-        WrapCase{"TwelveIdeographs", "一二三四五六七八九十百千", 10, "一二三四五\n六七八九十\n百千"},
-        WrapCase{"IdeographsOddWidth", "中文中文", 5, "中文\n中文"},
-        // a, b and the full-width comma count 1 + 1 + 2.
-        WrapCase{"FullWidthComma", "ab，cd", 4, "ab，\ncd"},
-        WrapCase{"FullWidthPunctuationSet", "。；？！：", 4, "。；\n？！\n："},
-        WrapCase{"QuotesAndBrackets", "“”‘’【】（）", 6, "“”‘\n’【】\n（）"},
-        WrapCase{"AsciiTildeCountsTwo", "a~b", 2, "a\n~\nb"},
-        // Half-width lookalikes count one.
-        WrapCase{"AsciiPunctuationCountsOne", "a,b.c", 5, "a,b.c"},
-        WrapCase{"ExtendedIdeographCountsOne", "\u9FA6\u9FA6\u9FA6", 3, "\u9FA6\u9FA6\u9FA6"},
-        WrapCase{"FirstAndLastIdeograph", "\u4E00\u9FA5\u4E00", 4, "\u4E00\u9FA5\n\u4E00"},
-        WrapCase{"KanaCountsOne", "あいう", 2, "あい\nう"},
-        WrapCase{"MixedLatinAndChinese", "Go中国Go", 4, "Go中\n国Go"},
-        WrapCase{"WideCharacterAfterNarrowFill", "abc中", 4, "abc\n中"},
-        // A character wider than the line sits alone on its line.
-        WrapCase{"WiderThanTheLine", "中中a", 1, "中\n中\na"},
-        // A "\n" in the text is an ordinary character to this rule.
-        WrapCase{"NewlineCountsOne", "ab\ncd", 3, "ab\n\ncd"},
-        WrapCase{"FourByteCharacterIsOneCharacter", "\U0001F600\U0001F600\U0001F600", 2,
-                 "\U0001F600\U0001F600\n\U0001F600"},
-        WrapCase{"TagsAreTextHere", "<b>x", 3, "<b>\nx"}),
+    ::testing::Values(WrapCase{"ZeroWidthKeepsText", "abcdef\nghi", 0, "abcdef\nghi"},
+                      WrapCase{"NegativeWidthKeepsText", "中文中文中文", -3, "中文中文中文"},
+                      WrapCase{"EmptyText", "", 5, ""}, WrapCase{"LatinExactFit", "abcd", 4, "abcd"},
+                      WrapCase{"LatinOverflow", "abcdefghij", 4, "abcd\nefgh\nij"},
+                      WrapCase{"SpacesCountOne", "ab cd ef", 3, "ab \ncd \nef"},
+                      // Twelve ideographs at width 10: five, five, two.
+                      WrapCase{"TwelveIdeographs", "一二三四五六七八九十百千", 10,
+                               "一二三四五\n六七八九十\n百千"},
+                      WrapCase{"IdeographsOddWidth", "中文中文", 5, "中文\n中文"},
+                      // a, b and the full-width comma count 1 + 1 + 2.
+                      WrapCase{"FullWidthComma", "ab，cd", 4, "ab，\ncd"},
+                      WrapCase{"FullWidthPunctuationSet", "。；？！：", 4, "。；\n？！\n："},
+                      WrapCase{"QuotesAndBrackets", "“”‘’【】（）", 6, "“”‘\n’【】\n（）"},
+                      WrapCase{"AsciiTildeCountsTwo", "a~b", 2, "a\n~\nb"},
+                      // Half-width lookalikes count one.
+                      WrapCase{"AsciiPunctuationCountsOne", "a,b.c", 5, "a,b.c"},
+                      WrapCase{"ExtendedIdeographCountsOne", "\u9FA6\u9FA6\u9FA6", 3, "\u9FA6\u9FA6\u9FA6"},
+                      WrapCase{"FirstAndLastIdeograph", "\u4E00\u9FA5\u4E00", 4, "\u4E00\u9FA5\n\u4E00"},
+                      WrapCase{"KanaCountsOne", "あいう", 2, "あい\nう"},
+                      WrapCase{"MixedLatinAndChinese", "Go中国Go", 4, "Go中\n国Go"},
+                      WrapCase{"WideCharacterAfterNarrowFill", "abc中", 4, "abc\n中"},
+                      // A character wider than the line sits alone on its line.
+                      WrapCase{"WiderThanTheLine", "中中a", 1, "中\n中\na"},
+                      // A "\n" in the text is an ordinary character to this rule.
+                      WrapCase{"NewlineCountsOne", "ab\ncd", 3, "ab\n\ncd"},
+                      WrapCase{"FourByteCharacterIsOneCharacter", "\U0001F600\U0001F600\U0001F600", 2,
+                               "\U0001F600\U0001F600\n\U0001F600"},
+                      WrapCase{"TagsAreTextHere", "<b>x", 3, "<b>\nx"}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 class WarpRichWordCases : public ::testing::TestWithParam<WrapCase> {};
@@ -75,12 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextWrap, PlainWrapCountsTagCharacters) {
     // The plain rule knows no tags, which is why rich text needs its own.
-    EXPECT_NE(TextWrap::WarpWord("<color=red>ab</color>", 4), TextWrap::WarpRichWord("<color=red>ab</color>", 4));
+    EXPECT_NE(TextWrap::WarpWord("<color=red>ab</color>", 4),
+              TextWrap::WarpRichWord("<color=red>ab</color>", 4));
 }
 
 TEST(TextWrap, InvalidBytesBecomeReplacementCharacters) {
     // "a", a stray continuation byte, "b": three characters, and no crash.
-    EXPECT_EQ(TextWrap::WarpWord("a\x80" "b", 2), "a\xEF\xBF\xBD\nb");
+    EXPECT_EQ(TextWrap::WarpWord("a\x80"
+                                 "b",
+                                 2),
+              "a\xEF\xBF\xBD\nb");
 }
 
 struct LineOfNumCase {

@@ -24,21 +24,29 @@ constexpr char32_t R = Utf8::kReplacement;
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, Utf8DecodeCases,
-    ::testing::Values(
-        DecodeCase{"Ascii", "Lap 3/3", U"Lap 3/3"},
-        DecodeCase{"TwoByte", "\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
-        DecodeCase{"ThreeByteChinese", "\xE4\xB8\xAD\xE6\x96\x87", U"\u4E2D\u6587"},
-        DecodeCase{"FourByteEmoji", "a\xF0\x9F\x98\x80" "b", U"a\U0001F600b"},
-        DecodeCase{"HighestCodePoint", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
-        DecodeCase{"StrayContinuation", "a\x80" "b", {U'a', R, U'b'}},
-        DecodeCase{"BadLeadBytes", "\xC0\xAF\xFF", {R, R, R}},
-        DecodeCase{"OverlongThreeByte", "\xE0\x80\xAF", {R, R, R}},
-        DecodeCase{"Surrogate", "\xED\xA0\x80", {R, R, R}},
-        DecodeCase{"AboveUnicode", "\xF4\x90\x80\x80", {R, R, R, R}},
-        // A cut sequence is one replacement; the next character survives.
-        DecodeCase{"TruncatedThenAscii", "\xE4\xB8" "A", {R, U'A'}},
-        DecodeCase{"TruncatedAtEnd", "ok\xF0\x9F\x98", {U'o', U'k', R}},
-        DecodeCase{"EmbeddedZero", std::string("a\0b", 3), {U'a', U'\0', U'b'}}),
+    ::testing::Values(DecodeCase{"Ascii", "Lap 3/3", U"Lap 3/3"},
+                      DecodeCase{"TwoByte", "\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
+                      DecodeCase{"ThreeByteChinese", "\xE4\xB8\xAD\xE6\x96\x87", U"\u4E2D\u6587"},
+                      DecodeCase{"FourByteEmoji",
+                                 "a\xF0\x9F\x98\x80"
+                                 "b",
+                                 U"a\U0001F600b"},
+                      DecodeCase{"HighestCodePoint", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+                      DecodeCase{"StrayContinuation",
+                                 "a\x80"
+                                 "b",
+                                 {U'a', R, U'b'}},
+                      DecodeCase{"BadLeadBytes", "\xC0\xAF\xFF", {R, R, R}},
+                      DecodeCase{"OverlongThreeByte", "\xE0\x80\xAF", {R, R, R}},
+                      DecodeCase{"Surrogate", "\xED\xA0\x80", {R, R, R}},
+                      DecodeCase{"AboveUnicode", "\xF4\x90\x80\x80", {R, R, R, R}},
+                      // A cut sequence is one replacement; the next character survives.
+                      DecodeCase{"TruncatedThenAscii",
+                                 "\xE4\xB8"
+                                 "A",
+                                 {R, U'A'}},
+                      DecodeCase{"TruncatedAtEnd", "ok\xF0\x9F\x98", {U'o', U'k', R}},
+                      DecodeCase{"EmbeddedZero", std::string("a\0b", 3), {U'a', U'\0', U'b'}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
 TEST(Utf8, EncodeRoundTripsEveryLength) {
