@@ -227,17 +227,22 @@ void TextBlock::Layout() {
 }
 
 void TextBlock::Emit(UIQuadList& out, Vector2 origin, Vector2 pivot, float alpha) {
+    Emit(out, origin, pivot, Color(1, 1, 1, alpha));
+}
+
+void TextBlock::Emit(UIQuadList& out, Vector2 origin, Vector2 pivot, Color tint) {
     if (Stale()) Layout();
     if (quads_.empty()) return;
     Vector2 offset(origin.x - pivot.x * size_.x, origin.y + (1.0f - pivot.y) * size_.y);
     // Whole screen pixels keep the glyphs as sharp as they were rasterised.
     const float scale = layoutScale_ > 0 ? layoutScale_ : 1.0f;
     offset = Vector2(std::round(offset.x * scale) / scale, std::round(offset.y * scale) / scale);
+    const bool tinted = tint != Color(1, 1, 1, 1);
     const size_t first = out.size();
     out.insert(out.end(), quads_.begin(), quads_.end());
     for (size_t i = first; i < out.size(); ++i)
         for (UIVertex& v : out[i].v) {
             v.position = v.position + offset;
-            v.color.a *= alpha;
+            if (tinted) v.color = Multiply(v.color, tint);
         }
 }

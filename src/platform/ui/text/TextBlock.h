@@ -47,6 +47,8 @@ public:
     // Appends the quads with the box's `pivot` ((0,0) bottom-left, (0.5,0.5)
     // centre, (1,1) top-right) at `origin` (UI units); `alpha` fades everything.
     void Emit(UIQuadList& out, Vector2 origin, Vector2 pivot = Vector2(0.5f, 0.5f), float alpha = 1);
+    // As above with every colour multiplied by `tint` (a widget or button tint).
+    void Emit(UIQuadList& out, Vector2 origin, Vector2 pivot, Color tint);
 
     // Times this block has laid itself out (tests check nothing is redone).
     uint64_t layoutCount() const { return layouts_; }

@@ -192,6 +192,19 @@ TEST_F(TextBlockTest, ColourTagsTintTheirCharactersAndAreNotDrawn) {
     EXPECT_GT(block.quadCount(), 20u);
 }
 
+TEST_F(TextBlockTest, EmitTintMultipliesEveryColour) {
+    TextStyle style;
+    style.color = Color(1, 0.5f, 1, 1);
+    style.effect = TextEffect::Shadow;
+    style.effectColor = Color(0, 0, 0, 0.8f);
+    TextBlock block = Block("A", style);
+    UIQuadList quads;
+    block.Emit(quads, Vector2(), Vector2(0.5f, 0.5f), Color(0.5f, 1, 1, 0.5f));
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].v[0].color, Color(0, 0, 0, 0.4f));
+    EXPECT_EQ(quads[1].v[2].color, Color(0.5f, 0.5f, 1, 0.5f));
+}
+
 TEST_F(TextBlockTest, PivotPlacesTheBoxAroundTheOrigin) {
     TextBlock block = Block("Ready");
     const Vector2 size = block.size();
