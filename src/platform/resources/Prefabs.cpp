@@ -45,6 +45,12 @@ void Prefabs::RegisterComponentType(std::string typeName, ComponentFactory facto
     TheRegistry().factories[std::move(typeName)] = std::move(factory);
 }
 
+const Prefabs::ComponentFactory* Prefabs::FindComponentType(std::string_view typeName) {
+    auto& f = TheRegistry().factories;
+    auto it = f.find(typeName);
+    return it == f.end() ? nullptr : &it->second;
+}
+
 GameObject* Prefabs::BuildFromJson(const nlohmann::ordered_json& node, Transform* parent, std::string_view source) {
     if (!node.is_object()) throw std::runtime_error(std::string(source) + ": a template node must be an object");
     std::string name = node.value("name", std::string("GameObject"));
