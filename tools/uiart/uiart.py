@@ -17,11 +17,12 @@ import backdrops  # noqa: E402
 import display  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
+import portraits  # noqa: E402
 
 
 def all_recipes():
     families = {}
-    for module in (frames, icons, display, backdrops):
+    for module in (frames, icons, display, backdrops, portraits):
         for family, entries in module.recipes().items():
             families.setdefault(family, {}).update(entries)
     return families

@@ -101,11 +101,16 @@ TEST_F(ShippedSprites, IconNamesTheGameTablesUseExist) {
              {"StrengthData", "TypeName"},
              {"MissionData", "Icon"},
              {"LevelData", "LevelIcon"},
-             {"ModelData", "LevelSkillIcon"}}) {
+             {"ModelData", "LevelSkillIcon"},
+             {"ModelData", "PlayerIcon"},
+             {"ModelData", "RoleIcon"},
+             {"PropConfigData", "IconName"}}) {
         const auto column_ = Column(table, column);
         EXPECT_FALSE(column_.empty()) << table << "." << column;
         names.insert(column_.begin(), column_.end());
     }
+    // Traffic cars are props of the road, never shown as icons.
+    for (auto it = names.begin(); it != names.end();) it = it->rfind("Traffic_", 0) == 0 ? names.erase(it) : ++it;
     for (const auto& name : names) EXPECT_NE(library->Find(name), nullptr) << library->DescribeMissing(name);
 }
 
