@@ -185,16 +185,16 @@ def tab(active):
 
 def ribbon(ramp):
     light, base, shade = ramp
-    w, h = 240, 84
+    w, h = 240, 82
     d = Doc(w, h)
     # tails behind the band, folded under it
     for side in (0, 1):
         if side == 0:
-            tail = [(4, 26), (40, 26), (40, 70), (4, 70), (18, 48)]
-            fold = [(28, 60), (40, 60), (40, 72)]
+            tail = [(3, 24), (44, 24), (44, 78), (3, 78), (17, 51)]
+            fold = [(26, 58), (44, 58), (44, 78)]
         else:
-            tail = [(w - 4, 26), (w - 40, 26), (w - 40, 70), (w - 4, 70), (w - 18, 48)]
-            fold = [(w - 28, 60), (w - 40, 60), (w - 40, 72)]
+            tail = [(w - 3, 24), (w - 44, 24), (w - 44, 78), (w - 3, 78), (w - 17, 51)]
+            fold = [(w - 26, 58), (w - 44, 58), (w - 44, 78)]
         d.add(poly(tail, fill=shade, stroke=INK, sw=3.5))
         d.add(poly(fold, fill=INK, opacity=0.45))
     d.add(rrect(26, 8, w - 52, 54, 12, fill=INK, opacity=0.25, extra=""))
@@ -202,7 +202,7 @@ def ribbon(ramp):
                 sw=OUTLINE))
     d.add(gloss_band(36, 9, w - 72, 12, 6, 0.45))
     d.add(path(f"M34,50 L{w - 34},50", stroke=shade, sw=3, opacity=0.6))
-    return d, sliced(64, 26, 64, 26)
+    return d, sliced(64, 28, 64, 24)
 
 
 def red_dot():

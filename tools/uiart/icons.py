@@ -561,14 +561,14 @@ def wreck(i):
 
 
 def dual_meet(i):
-    at(i, lambda j: p_helmet(j, CHERRY), -4, 6, 0.62)
+    at(i, lambda j: p_helmet(j, CHERRY), -2, 12, 0.56)
     saved = i.parts
     i.parts = []
     p_helmet(i, SKY)
     inner = i.parts
     i.parts = saved
-    i.add(group(inner, transform="translate(68 30) scale(-0.62 0.62)"))
-    lettering_in(i, "VS", 18, 4, 14)
+    i.add(group(inner, transform="translate(66 12) scale(-0.56 0.56)"))
+    lettering_in(i, "VS", 32 - strokefont.measure("VS") * 0.8, 40, 16)
 
 
 def weedout(i):

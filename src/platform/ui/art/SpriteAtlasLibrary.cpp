@@ -187,7 +187,8 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
             if (job.svg) job.source = std::move(*text);
             jobs.push_back(std::move(job));
         }
-        for (const auto& [name, settings] : meta.frames) {
+        for (const auto& entry : meta.frames) {
+            const std::string& name = entry.first;
             const bool found =
                 std::any_of(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == name; });
             if (!found)
