@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/UIGallery.h"
 #include "data/ContentReport.h"
 #include "data/DataError.h"
 #include "data/DataTables.h"
@@ -28,6 +29,7 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UISystem.h"
 #include "profile/ProfileSeams.h"
 #include "race/HeadlessRace.h"
 #include "race/MenuSceneSeam.h"
@@ -79,6 +81,9 @@ private:
 };
 }  // namespace
 
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+GameApp::~GameApp() = default;
+
 void GameApp::SetUp() {
     Application::SetResourcesPath(FindResources(options_.resourcesDir));
     if (!options_.dataDir.empty()) Application::SetPersistentDataPath(options_.dataDir);
@@ -105,6 +110,8 @@ void GameApp::InstallFacilities() {
 void GameApp::ShutDown() {
     // Destroying the world runs every OnDisable/OnDestroy (the profile saves there).
     Engine::Get().Reset();
+    gallery_.reset();
+    UISystem::Uninstall();
     RenderSystem::Uninstall();
     AudioSystem::Close();
 }
@@ -136,6 +143,7 @@ int GameApp::RunHeadless() {
     }
     // The null device: cameras and draws are counted, not drawn.
     RenderSystem::Install(nullptr)->SetScreenSize(options_.windowWidth, options_.windowHeight);
+    UISystem::Install();
     // A headless run is a demo session: the driver races, the terminal follows.
     HeadlessRace::Options race;
     race.level = options_.level;
@@ -175,6 +183,7 @@ int GameApp::RunWindowed() {
     InputSystem::Install();
     Input::SetScreenSize(window->width(), window->height());
     RenderSystem::Install(window.get());
+    UISystem::Install();
     FramePresenter presenter(window.get(), options_.screenshot);
     Engine& engine = Engine::Get();
     engine.AddSystem(&presenter, 1000);
@@ -245,11 +254,18 @@ int GameApp::RunWindowed() {
     engine.realtimeClock = nullptr;
     // The world goes before the GL context it draws with.
     Engine::Get().Reset();
+    gallery_.reset();
+    UISystem::Uninstall();
     RenderSystem::Uninstall();
     return 0;
 }
 
 void GameApp::StartWindowedSession() {
+    if (options_.uiGallery) {
+        gallery_ = std::make_unique<UIGallery>();
+        gallery_->Build();
+        return;
+    }
     // The race is seen: roads, scenery, cars and effects are built with it.
     RaceScenes::withLooks = true;
     RaceScenes::autoplay = options_.autoplay;

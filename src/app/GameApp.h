@@ -1,11 +1,16 @@
 #pragma once
 // Runs the game: sets up paths and the random seed, opens the window (or not),
 // drives the engine loop and shuts everything down in order.
+#include <memory>
+
 #include "app/CommandLine.h"
+
+class UIGallery;
 
 class GameApp {
 public:
-    explicit GameApp(AppOptions options) : options_(std::move(options)) {}
+    explicit GameApp(AppOptions options);
+    ~GameApp();
     // Process exit status.
     int Run();
 
@@ -22,4 +27,5 @@ private:
     // The scripted key presses of this frame go to the input facade.
     void FeedPresses(int frame);
     AppOptions options_;
+    std::unique_ptr<UIGallery> gallery_;
 };

@@ -60,9 +60,13 @@ void UIScrollArea::ShowOffset() {
     Transform* content = transform()->Find("Content");
     if (!content) return;
     Vector3 p = content->localPosition();
+    if (!baseKnown_) {
+        contentBase_ = {p.x, p.y};
+        baseKnown_ = true;
+    }
     if (horizontal)
-        p.x = -offset_;
+        p.x = contentBase_.x - offset_;
     else
-        p.y = offset_;
+        p.y = contentBase_.y + offset_;
     content->SetLocalPosition(p);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A scrolled list: the child "Content" moves by `offset` along one axis inside
-// the visible length (pair it with a clipping UIPanel on the same object).
+// A scrolled list: the child "Content" moves by `offset` along one axis, from
+// where it was placed, inside the visible length (pair it with a clipping
+// UIPanel on the same object).
 // Dragging anywhere on it (its buttons included) scrolls; on release the
 // content keeps its speed and slows down (inertia), stopping at the ends.
 // value() is the offset as a fraction of the scrollable range, 0 at the start
@@ -40,6 +41,8 @@ public:
 private:
     void ShowOffset();
     float offset_ = 0;
+    Vector2 contentBase_;       // the content's position at offset 0
+    bool baseKnown_ = false;
     float velocity_ = 0;  // local units per second, along the offset
     bool dragging_ = false;
     std::vector<std::function<void(float)>> onValueChanged_;
