@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/art/SpriteAtlasLibrary.h"
 
 namespace {
@@ -15,14 +16,20 @@ const std::string kSprites = std::string(MK_SHIPPED_RESOURCES_BENCH) + "/UI/Spri
 void BM_UIAtlasSetupCold(benchmark::State& state) {
     Log::SetEnabled(false);
     const float scale = SpriteAtlasLibrary::UIScaleForScreenHeight(static_cast<int>(state.range(0)));
-    size_t frames = 0;
+    size_t frames = 0, pages = 0;
+    double megapixels = 0;
     for (auto _ : state) {
         SpriteAtlasLibrary lib;
         lib.Load(kSprites, scale);
         frames = lib.Frames().size();
+        pages = lib.pages().size();
+        megapixels = 0;
+        for (const auto& p : lib.pages()) megapixels += p->width() * p->height() / 1e6;
         benchmark::DoNotOptimize(lib.pages().data());
     }
     state.counters["frames"] = static_cast<double>(frames);
+    state.counters["pages"] = static_cast<double>(pages);
+    state.counters["page_Mpx"] = megapixels;
     Log::SetEnabled(true);
 }
 BENCHMARK(BM_UIAtlasSetupCold)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond);

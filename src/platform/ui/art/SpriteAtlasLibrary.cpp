@@ -108,6 +108,10 @@ float SpriteAtlasLibrary::UIScaleForScreenHeight(int screenHeightPixels) {
     return std::max(screenHeightPixels, 1) / kDesignHeight;
 }
 
+std::string SpriteAtlasLibrary::DefaultCacheFolder() {
+    return (fs::path(Application::PersistentDataPath()) / "Cache" / "UIAtlas").string();
+}
+
 void SpriteAtlasLibrary::Error(std::string message) {
     Log::Error(kTag, message);
     errors_.push_back(std::move(message));

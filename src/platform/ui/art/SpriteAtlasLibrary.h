@@ -40,6 +40,9 @@ public:
     static void SetActive(SpriteAtlasLibrary* library) { active_ = library; }
 
     static float UIScaleForScreenHeight(int screenHeightPixels);
+    // Application::PersistentDataPath()/Cache/UIAtlas: where the game keeps its
+    // rasterised pages (pass it as SpriteAtlasSettings::cacheFolder).
+    static std::string DefaultCacheFolder();
 
     // Loads every family folder under `spritesRoot` at `uiScale`, replacing what
     // was loaded. Problems (a bad metadata file, an unreadable picture, a
