@@ -8,14 +8,20 @@ import random
 from svgkit import Doc, INK, MINT, SKY, SUN, WHITE, circle, ellipse, f, path, poly, rrect
 
 
+def circ(cx, cy, r):
+    """A circle as a sub-path, so many of one colour share one shape (the
+    rasteriser's cost is per shape)."""
+    return (f"M{f(cx + r)},{f(cy)} A{f(r)},{f(r)} 0 1 1 {f(cx - r)},{f(cy)} "
+            f"A{f(r)},{f(r)} 0 1 1 {f(cx + r)},{f(cy)} Z ")
+
+
 def cloud(x, y, s, opacity=0.95):
     parts = []
     blobs = ((0, 0, 30), (26, -14, 26), (52, -4, 28), (76, 4, 20), (-24, 6, 18))
     parts.append(ellipse(x + 26 * s, y + 20 * s, 64 * s, 14 * s, fill="#7fc8ee", opacity=0.35))
-    for bx, by, r in blobs:
-        parts.append(circle(x + bx * s, y + by * s + 4 * s, r * s, fill="#cfeeff"))
-    for bx, by, r in blobs:
-        parts.append(circle(x + bx * s, y + by * s, r * s, fill=WHITE, opacity=opacity))
+    parts.append(path("".join(circ(x + bx * s, y + by * s + 4 * s, r * s) for bx, by, r in blobs), fill="#cfeeff"))
+    parts.append(path("".join(circ(x + bx * s, y + by * s, r * s) for bx, by, r in blobs), fill=WHITE,
+                      opacity=opacity))
     return "".join(parts)
 
 
@@ -36,7 +42,7 @@ def menu_background():
     for k in range(12):
         a0 = math.radians(k * 30)
         a1 = math.radians(k * 30 + 12)
-        r = 900
+        r = 1250
         rays.append(f"M{sx},{sy} L{f(sx + r * math.cos(a0))},{f(sy + r * math.sin(a0))} "
                     f"L{f(sx + r * math.cos(a1))},{f(sy + r * math.sin(a1))} Z")
     d.add(path(" ".join(rays), fill=WHITE, opacity=0.12))
@@ -66,14 +72,21 @@ def menu_background():
     d.add(path("M0,620 Q320,560 640,640 Q900,700 1280,610 L1280,720 L0,720 Z",
                fill=d.linear([(0, "#55cc3a"), (1, "#2f9624")])))
     rnd = random.Random(7)
-    for x, y, s in ((90, 560, 1.4), (180, 590, 1.1), (1130, 560, 1.5), (1220, 600, 1.2), (420, 520, 0.8),
-                    (980, 500, 0.7), (1040, 512, 0.6), (330, 610, 1.0)):
-        d.add(tree(x, y, s))
+    trees = ((90, 560, 1.4), (180, 590, 1.1), (1130, 560, 1.5), (1220, 600, 1.2), (420, 520, 0.8),
+             (980, 500, 0.7), (1040, 512, 0.6), (330, 610, 1.0))
+    d.add(path("".join(f"M{f(x - 4 * s)},{f(y - 6 * s)} h{f(8 * s)} v{f(26 * s)} h{f(-8 * s)} Z "
+                       for x, y, s in trees), fill="#8a5a2b"))
+    d.add(path("".join(circ(x, y - 18 * s, 20 * s) for x, y, s in trees), fill="#2f9624"))
+    d.add(path("".join(circ(x - 5 * s, y - 23 * s, 13 * s) for x, y, s in trees), fill="#7ee04a", opacity=0.9))
+    d.add(path("".join(circ(x - 9 * s, y - 28 * s, 4 * s) for x, y, s in trees), fill=WHITE, opacity=0.45))
+    flowers = {"#ffd21f": [], "#ffffff": [], "#ff79c6": []}
     for _ in range(40):
         x = rnd.uniform(0, W)
         y = rnd.uniform(640, 715)
         col = rnd.choice(["#ffd21f", "#ffffff", "#ff79c6"])
-        d.add(circle(x, y, rnd.uniform(2.5, 4.5), fill=col))
+        flowers[col].append(circ(x, y, rnd.uniform(2.5, 4.5)))
+    for col, subpaths in flowers.items():
+        d.add(path("".join(subpaths), fill=col))
     return d, {"resolution": 0.5}
 
 
@@ -82,31 +95,53 @@ def map_tile():
     d = Doc(W, W)
     d.add(rrect(0, 0, W, W, 0, fill="#7fd65a"))
     rnd = random.Random(11)
-    # Everything that crosses an edge is drawn again on the other side so the tile repeats seamlessly.
+    # Everything that crosses an edge is drawn again on the other side so the
+    # tile repeats seamlessly; copies that would fall wholly outside are left
+    # out (the rasteriser pays for every shape it is given).
+    reach = 64  # design px: larger than any element's half size
+
     def wrapped(fn, x, y, *args, **kw):
         out = []
         for dx in (-W, 0, W):
             for dy in (-W, 0, W):
-                out.append(fn(x + dx, y + dy, *args, **kw))
+                cx, cy = x + dx, y + dy
+                if -reach < cx < W + reach and -reach < cy < W + reach:
+                    out.append(fn(cx, cy, *args, **kw))
         return "".join(out)
+    def ell(cx, cy, rx, ry):
+        return (f"M{f(cx + rx)},{f(cy)} A{f(rx)},{f(ry)} 0 1 1 {f(cx - rx)},{f(cy)} "
+                f"A{f(rx)},{f(ry)} 0 1 1 {f(cx + rx)},{f(cy)} Z ")
+    patches = []
     for _ in range(7):
         x, y = rnd.uniform(0, W), rnd.uniform(0, W)
         rx, ry = rnd.uniform(30, 60), rnd.uniform(18, 36)
-        d.add(wrapped(lambda a, b: ellipse(a, b, rx, ry, fill="#95e36e", opacity=0.9), x, y))
+        patches.append(wrapped(lambda a, b: ell(a, b, rx, ry), x, y))
+    d.add(path("".join(patches), fill="#95e36e", opacity=0.9))
+    tufts = []
     for _ in range(18):
         x, y = rnd.uniform(0, W), rnd.uniform(0, W)
-        d.add(wrapped(lambda a, b: path(f"M{f(a - 5)},{f(b)} L{f(a - 2)},{f(b - 7)} M{f(a)},{f(b)} L{f(a)},{f(b - 9)} "
-                                        f"M{f(a + 5)},{f(b)} L{f(a + 2)},{f(b - 7)}", stroke="#4fb832", sw=2.2), x, y))
+        tufts.append(wrapped(lambda a, b: f"M{f(a - 5)},{f(b)} L{f(a - 2)},{f(b - 7)} M{f(a)},{f(b)} L{f(a)},{f(b - 9)} "
+                                          f"M{f(a + 5)},{f(b)} L{f(a + 2)},{f(b - 7)} ", x, y))
+    d.add(path("".join(tufts), stroke="#4fb832", sw=2.2))
+    petals = {"#ffffff": [], "#ffd21f": [], "#ff9ad5": []}
+    hearts = []
     for _ in range(14):
         x, y = rnd.uniform(0, W), rnd.uniform(0, W)
         col = rnd.choice(["#ffffff", "#ffd21f", "#ff9ad5"])
-        d.add(wrapped(lambda a, b: "".join(circle(a + 3.2 * math.cos(k * 1.2566), b + 3.2 * math.sin(k * 1.2566),
-                                                  2.6, fill=col) for k in range(5)) +
-                      circle(a, b, 2, fill="#ff9a1f"), x, y))
+        petals[col].append(wrapped(lambda a, b: "".join(circ(a + 3.2 * math.cos(k * 1.2566),
+                                                             b + 3.2 * math.sin(k * 1.2566), 2.6)
+                                                        for k in range(5)), x, y))
+        hearts.append(wrapped(lambda a, b: circ(a, b, 2), x, y))
+    for col, subpaths in petals.items():
+        d.add(path("".join(subpaths), fill=col))
+    d.add(path("".join(hearts), fill="#ff9a1f"))
+    bushes = []
     for _ in range(4):
-        x, y = rnd.uniform(0, W), rnd.uniform(0, W)
-        d.add(wrapped(lambda a, b: circle(a, b + 3, 13, fill="#2f9624", opacity=0.35) +
-                      circle(a, b, 13, fill="#3fb52e") + circle(a - 4, b - 4, 6, fill="#7ee04a"), x, y))
+        bushes.append((rnd.uniform(0, W), rnd.uniform(0, W)))
+    d.add(path("".join(wrapped(lambda a, b: circ(a, b + 3, 13), x, y) for x, y in bushes), fill="#2f9624",
+               opacity=0.35))
+    d.add(path("".join(wrapped(lambda a, b: circ(a, b, 13), x, y) for x, y in bushes), fill="#3fb52e"))
+    d.add(path("".join(wrapped(lambda a, b: circ(a - 4, b - 4, 6), x, y) for x, y in bushes), fill="#7ee04a"))
     return d, {}
 
 
