@@ -1,5 +1,7 @@
 #include "platform/ui/art/SpriteAtlasLibrary.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -257,6 +259,29 @@ TEST_F(SpriteAtlasLibraryTest, CachedPagesMatchRasterisedOnesAndAnyChangeMissesT
     EXPECT_TRUE(fourth.Load(sprites, 2.0f));
     EXPECT_FALSE(fourth.lastLoadFromCache());
     EXPECT_EQ(fourth.Find("coin_icon")->pixelWidth, 36);
+}
+
+TEST_F(SpriteAtlasLibraryTest, PngFramesTakeTheirDesignSizeFromPixelsPerUnit) {
+    // A 32x16 picture drawn at two pixels per design unit is a 16x8 frame.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 20, 200, 40, 255));
+    fs::create_directories(root / "Portraits");
+    ASSERT_EQ(IMG_SavePNG(s, (root / "Portraits" / "Head_Test.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    Write("Portraits/family.json", R"({"defaults": {"pixelsPerUnit": 2}})");
+    SpriteAtlasLibrary lib;
+    ASSERT_TRUE(lib.Load(root.string(), 1.5f)) << lib.errors()[0];
+    const SpriteFrame* head = lib.Find("Head_Test");
+    ASSERT_NE(head, nullptr);
+    EXPECT_FLOAT_EQ(head->size.x, 16);
+    EXPECT_FLOAT_EQ(head->size.y, 8);
+    EXPECT_EQ(head->pixelWidth, 24);
+    EXPECT_EQ(head->pixelHeight, 12);
+    const Texture& page = *head->page;
+    const Color c = PagePixel(page, static_cast<int>(head->uvMin.x * page.width()) + 12,
+                              static_cast<int>(head->uvMin.y * page.height()) + 6);
+    EXPECT_NEAR(c.g, 200 / 255.0f, 0.02f);
 }
 
 TEST_F(SpriteAtlasLibraryTest, ActiveLibraryIsClearedWhenItGoes) {
