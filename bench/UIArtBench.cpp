@@ -36,7 +36,8 @@ BENCHMARK(BM_UIAtlasSetupCold)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecon
 
 void BM_UIAtlasSetupCached(benchmark::State& state) {
     Log::SetEnabled(false);
-    const auto folder = std::filesystem::temp_directory_path() / ("mk_uiart_bench_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("mk_uiart_bench_" + std::to_string(::getpid()));
     SpriteAtlasSettings settings;
     settings.cacheFolder = folder.string();
     const float scale = SpriteAtlasLibrary::UIScaleForScreenHeight(static_cast<int>(state.range(0)));

@@ -40,7 +40,8 @@ void FramePixel(const SpriteFrame& f, float x, float y, float* out) {
     float acc[4] = {0, 0, 0, 0};
     for (int dy = 0; dy < 2; ++dy)
         for (int dx = 0; dx < 2; ++dx) {
-            const int px = std::clamp(ix + dx, 0, page.width() - 1), py = std::clamp(iy + dy, 0, page.height() - 1);
+            const int px = std::clamp(ix + dx, 0, page.width() - 1),
+                      py = std::clamp(iy + dy, 0, page.height() - 1);
             const Color c = page.GetPixel(px, page.height() - 1 - py);
             const float w = (dx ? tx : 1 - tx) * (dy ? ty : 1 - ty);
             acc[0] += c.r * c.a * w, acc[1] += c.g * c.a * w, acc[2] += c.b * c.a * w, acc[3] += c.a * w;
@@ -62,12 +63,14 @@ void Draw(Canvas& c, const SpriteFrame& f, int x0, int y0, int w, int h, float s
     const bool sliced = f.IsSliced();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float sx = sliced ? SliceMap(x + 0.5f, static_cast<float>(w), static_cast<float>(f.pixelWidth),
-                                               f.border.left * scale, f.border.right * scale)
-                                    : (x + 0.5f) * f.pixelWidth / w;
-            const float sy = sliced ? SliceMap(y + 0.5f, static_cast<float>(h), static_cast<float>(f.pixelHeight),
-                                               f.border.top * scale, f.border.bottom * scale)
-                                    : (y + 0.5f) * f.pixelHeight / h;
+            const float sx = sliced
+                                 ? SliceMap(x + 0.5f, static_cast<float>(w), static_cast<float>(f.pixelWidth),
+                                            f.border.left * scale, f.border.right * scale)
+                                 : (x + 0.5f) * f.pixelWidth / w;
+            const float sy =
+                sliced ? SliceMap(y + 0.5f, static_cast<float>(h), static_cast<float>(f.pixelHeight),
+                                  f.border.top * scale, f.border.bottom * scale)
+                       : (y + 0.5f) * f.pixelHeight / h;
             float p[4];
             FramePixel(f, sx, sy, p);
             c.Over(x0 + x, y0 + y, p);
@@ -82,7 +85,8 @@ void Save(const Canvas& canvas, const char* file) {
         for (int px = 0; px < canvas.w; ++px) {
             uint8_t* d = static_cast<uint8_t*>(s->pixels) + py * s->pitch + px * 4;
             const float* p = &canvas.px[(static_cast<size_t>(py) * canvas.w + px) * 4];
-            for (int i = 0; i < 4; ++i) d[i] = static_cast<uint8_t>(std::clamp(p[i], 0.0f, 1.0f) * 255 + 0.5f);
+            for (int i = 0; i < 4; ++i)
+                d[i] = static_cast<uint8_t>(std::clamp(p[i], 0.0f, 1.0f) * 255 + 0.5f);
         }
     IMG_SavePNG(s, file);
     SDL_FreeSurface(s);
@@ -164,7 +168,8 @@ int Mock(const SpriteAtlasLibrary& lib, const char* file) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <sprites folder> <ui scale> <out.png> [family... | --mock]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <sprites folder> <ui scale> <out.png> [family... | --mock]\n",
+                     argv[0]);
         return 2;
     }
     const float scale = std::stof(argv[2]);
@@ -221,7 +226,7 @@ int main(int argc, char** argv) {
         }
     for (const Cell& cell : cells) Draw(canvas, *cell.f, cell.x, cell.y, cell.w, cell.h, lib.uiScale());
     Save(canvas, argv[3]);
-    std::printf("%zu frames, %zu pages, %.1f ms to load at scale %.3f -> %s\n", frames.size(), lib.pages().size(),
-                lib.lastLoadMilliseconds(), lib.uiScale(), argv[3]);
+    std::printf("%zu frames, %zu pages, %.1f ms to load at scale %.3f -> %s\n", frames.size(),
+                lib.pages().size(), lib.lastLoadMilliseconds(), lib.uiScale(), argv[3]);
     return lib.errors().empty() ? 0 : 1;
 }

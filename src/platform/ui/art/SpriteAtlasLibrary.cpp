@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -45,7 +45,9 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 // Pages are cut to the rows in use (GL ES 3 samples any size), in steps of 64.
-int PageHeight(int used, int pageSize) { return std::min(pageSize, std::max(64, (used + 63) / 64 * 64)); }
+int PageHeight(int used, int pageSize) {
+    return std::min(pageSize, std::max(64, (used + 63) / 64 * 64));
+}
 
 // Largest pixel scale at which a w x h design fits a page with its padding.
 float FitScale(Vector2 design, float wanted, int pageSize, int padding) {
@@ -196,8 +198,8 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
             const bool found =
                 std::any_of(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == name; });
             if (!found)
-                Error(metaPath.string() + ": frames." + name + ": family " + family + " has no picture " + name +
-                      ".svg or " + name + ".png");
+                Error(metaPath.string() + ": frames." + name + ": family " + family + " has no picture " +
+                      name + ".svg or " + name + ".png");
         }
     }
 
@@ -208,7 +210,8 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
         lastFromCache_ = atlas.has_value();
     }
     if (!atlas) {
-        atlas = BuildAtlas(jobs, uiScale_, settings_, pageSize, pad, [this](std::string e) { Error(std::move(e)); });
+        atlas = BuildAtlas(jobs, uiScale_, settings_, pageSize, pad,
+                           [this](std::string e) { Error(std::move(e)); });
         if (!settings_.cacheFolder.empty() && errors_.empty()) {
             std::string error;
             if (!AtlasCache::Write(settings_.cacheFolder, key, *atlas, &error))
@@ -217,7 +220,8 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
     }
     Apply(*atlas);
     ++generation_;
-    lastLoadMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    lastLoadMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     Log::Info(kTag, std::to_string(byName_.size()) + " sprite frames on " + std::to_string(pages_.size()) +
                         " atlas pages at UI scale " + std::to_string(uiScale_) + " in " +
                         std::to_string(static_cast<int>(lastLoadMs_)) + " ms" +
@@ -239,15 +243,18 @@ AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const 
         order[i] = i;
         if (jobs[i].svg)
             if (auto size = SvgRasterizer::DocumentSize(jobs[i].source))
-                area[i] = size->first * size->second * jobs[i].settings.resolution * jobs[i].settings.resolution;
+                area[i] =
+                    size->first * size->second * jobs[i].settings.resolution * jobs[i].settings.resolution;
     }
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return area[a] > area[b]; });
-    int workers = settings.threads > 0 ? settings.threads
-                                       : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    int workers = settings.threads > 0
+                      ? settings.threads
+                      : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     workers = std::clamp(workers, 1, std::max(1, static_cast<int>(jobs.size())));
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < order.size(); i = next++) Rasterise(jobs[order[i]], uiScale, pageSize, pad);
+        for (size_t i = next++; i < order.size(); i = next++)
+            Rasterise(jobs[order[i]], uiScale, pageSize, pad);
     };
     std::vector<std::thread> threads;
     for (int i = 1; i < workers; ++i) threads.emplace_back(work);
@@ -336,8 +343,8 @@ void SpriteAtlasLibrary::Apply(AtlasCacheContents& atlas) {
         f.pixelHeight = src.pixelHeight;
         if (f.border.left + f.border.right > f.size.x || f.border.bottom + f.border.top > f.size.y)
             Error(root_ + "/" + f.family + "/family.json: frames." + f.name +
-                  ".border: the borders are wider than the " + std::to_string(static_cast<int>(f.size.x)) + "x" +
-                  std::to_string(static_cast<int>(f.size.y)) + " picture");
+                  ".border: the borders are wider than the " + std::to_string(static_cast<int>(f.size.x)) +
+                  "x" + std::to_string(static_cast<int>(f.size.y)) + " picture");
     }
     for (auto& [k, frame] : frames_) {
         if (!frame->page) continue;
@@ -377,8 +384,8 @@ std::string SpriteAtlasLibrary::DescribeMissing(std::string_view frameName) cons
         const auto names = FamilyNames();
         if (std::find(names.begin(), names.end(), family) == names.end())
             return "no sprite family '" + family + "' under " + root_ + " (asked for frame '" + frame + "')";
-        return "sprite family '" + family + "' has no frame '" + frame + "' (add " + root_ + "/" + family + "/" +
-               frame + ".svg)";
+        return "sprite family '" + family + "' has no frame '" + frame + "' (add " + root_ + "/" + family +
+               "/" + frame + ".svg)";
     }
     return "no sprite frame '" + std::string(frameName) + "' in any family under " + root_ + " (" +
            std::to_string(FamilyNames().size()) + " families loaded)";

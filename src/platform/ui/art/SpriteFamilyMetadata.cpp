@@ -23,7 +23,8 @@ void ReadSettings(const json& node, const std::string& path, SpriteFrameSettings
         const std::string field = path + "." + key;
         if (key == "border") {
             if (!value.is_array() || value.size() != 4)
-                throw FieldError{field, "expected 4 numbers [left, bottom, right, top], found " + value.dump()};
+                throw FieldError{field,
+                                 "expected 4 numbers [left, bottom, right, top], found " + value.dump()};
             float b[4];
             for (int i = 0; i < 4; ++i) {
                 b[i] = Number(value[i], field + "[" + std::to_string(i) + "]");
@@ -40,7 +41,8 @@ void ReadSettings(const json& node, const std::string& path, SpriteFrameSettings
                 throw FieldError{field, "expected a number in (0, 4], found " + value.dump()};
         } else if (key == "pixelsPerUnit") {
             out.pixelsPerUnit = Number(value, field);
-            if (out.pixelsPerUnit <= 0) throw FieldError{field, "expected a positive number, found " + value.dump()};
+            if (out.pixelsPerUnit <= 0)
+                throw FieldError{field, "expected a positive number, found " + value.dump()};
         } else {
             throw FieldError{field, "unknown setting (known: border, pivot, resolution, pixelsPerUnit)"};
         }
@@ -54,7 +56,8 @@ const SpriteFrameSettings& SpriteFamilyMetadata::For(std::string_view frame) con
     return it == frames.end() ? defaults : it->second;
 }
 
-std::optional<SpriteFamilyMetadata> SpriteFamilyMetadata::Parse(std::string_view text, const std::string& fileName,
+std::optional<SpriteFamilyMetadata> SpriteFamilyMetadata::Parse(std::string_view text,
+                                                                const std::string& fileName,
                                                                 std::string* error) {
     json root;
     try {

@@ -55,7 +55,8 @@ RasterImage FromSurface(SDL_Surface* surface) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < image.height; ++y)
         std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(image.width) * 4, &image.rgba[static_cast<size_t>(y) * image.width * 4]);
+                    static_cast<size_t>(image.width) * 4,
+                    &image.rgba[static_cast<size_t>(y) * image.width * 4]);
     SDL_UnlockSurface(rgba);
     if (rgba != surface) SDL_FreeSurface(rgba);
     return image;
@@ -140,7 +141,8 @@ RasterImage SvgRasterizer::Resample(const RasterImage& src, int width, int heigh
     out.width = std::max(1, width);
     out.height = std::max(1, height);
     out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
-    const float sx = static_cast<float>(src.width) / out.width, sy = static_cast<float>(src.height) / out.height;
+    const float sx = static_cast<float>(src.width) / out.width,
+                sy = static_cast<float>(src.height) / out.height;
     // Area average over the source footprint of each target pixel (bilinear
     // when enlarging), weighting colour by alpha so transparent edges do not darken.
     for (int y = 0; y < out.height; ++y) {
@@ -164,10 +166,11 @@ RasterImage SvgRasterizer::Resample(const RasterImage& src, int width, int heigh
                         total += w;
                     }
             } else {
-                for (int py = static_cast<int>(y0); py < std::min(src.height, static_cast<int>(std::ceil(y1))); ++py) {
+                for (int py = static_cast<int>(y0);
+                     py < std::min(src.height, static_cast<int>(std::ceil(y1))); ++py) {
                     const float wy = std::min(y1, py + 1.0f) - std::max(y0, static_cast<float>(py));
-                    for (int px = static_cast<int>(x0); px < std::min(src.width, static_cast<int>(std::ceil(x1)));
-                         ++px) {
+                    for (int px = static_cast<int>(x0);
+                         px < std::min(src.width, static_cast<int>(std::ceil(x1))); ++px) {
                         const float w = wy * (std::min(x1, px + 1.0f) - std::max(x0, static_cast<float>(px)));
                         if (w <= 0) continue;
                         const uint8_t* p = &src.rgba[(static_cast<size_t>(py) * src.width + px) * 4];
@@ -180,7 +183,8 @@ RasterImage SvgRasterizer::Resample(const RasterImage& src, int width, int heigh
             }
             uint8_t* q = &out.rgba[(static_cast<size_t>(y) * out.width + x) * 4];
             if (acc[3] > 0)
-                for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>(std::clamp(acc[c] / acc[3], 0.0f, 255.0f) + 0.5f);
+                for (int c = 0; c < 3; ++c)
+                    q[c] = static_cast<uint8_t>(std::clamp(acc[c] / acc[3], 0.0f, 255.0f) + 0.5f);
             q[3] = total > 0 ? static_cast<uint8_t>(std::clamp(acc[3] / total, 0.0f, 255.0f) + 0.5f) : 0;
         }
     }

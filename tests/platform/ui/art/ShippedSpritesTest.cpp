@@ -82,35 +82,74 @@ TEST_F(ShippedSprites, EveryPictureRasterisesToVisiblePixels) {
 }
 
 TEST_F(ShippedSprites, NamesTheScreensUseExist) {
-    for (const char* name :
-         {"Countdown_3", "Countdown_2", "Countdown_1", "Countdown_go", "coin_icon", "jewel_icon", "coin_1", "coin_2",
-          "jewel_1", "btn_level_color", "btn_level_green", "btn_level_yellow", "btn_level_gray", "text_crosslevel",
-          "again_word", "turnplate_cycle", "turnplate_cycle_shenhe", "turnplate_light_pink",
-          "turnplate_light_yellow", "after_get", "un_finish_gray", "giftbox_pay", "star_full", "star_empty",
-          "red_dot", "panel_cream", "popup_frame", "btn_orange", "btn_orange_pressed", "btn_disabled",
-          "bar_frame", "bar_fill_green", "slider_track", "slider_knob", "toggle_on", "toggle_off", "input_field",
-          "scroll_track", "scroll_thumb", "tab_active", "tab_inactive", "ribbon_orange", "bg_menu", "bg_map_tile",
-          "rank_1", "rank_12", "rank_medal_1"})
+    for (const char* name : {"Countdown_3",
+                             "Countdown_2",
+                             "Countdown_1",
+                             "Countdown_go",
+                             "coin_icon",
+                             "jewel_icon",
+                             "coin_1",
+                             "coin_2",
+                             "jewel_1",
+                             "btn_level_color",
+                             "btn_level_green",
+                             "btn_level_yellow",
+                             "btn_level_gray",
+                             "text_crosslevel",
+                             "again_word",
+                             "turnplate_cycle",
+                             "turnplate_cycle_shenhe",
+                             "turnplate_light_pink",
+                             "turnplate_light_yellow",
+                             "after_get",
+                             "un_finish_gray",
+                             "giftbox_pay",
+                             "star_full",
+                             "star_empty",
+                             "red_dot",
+                             "panel_cream",
+                             "popup_frame",
+                             "btn_orange",
+                             "btn_orange_pressed",
+                             "btn_disabled",
+                             "bar_frame",
+                             "bar_fill_green",
+                             "slider_track",
+                             "slider_knob",
+                             "toggle_on",
+                             "toggle_off",
+                             "input_field",
+                             "scroll_track",
+                             "scroll_thumb",
+                             "tab_active",
+                             "tab_inactive",
+                             "ribbon_orange",
+                             "bg_menu",
+                             "bg_map_tile",
+                             "rank_1",
+                             "rank_12",
+                             "rank_medal_1"})
         EXPECT_NE(library->Find(name), nullptr) << library->DescribeMissing(name);
 }
 
 TEST_F(ShippedSprites, IconNamesTheGameTablesUseExist) {
     std::set<std::string> names;
-    for (const auto& [table, column] : std::vector<std::pair<std::string, std::string>>{
-             {"RewardData", "IconName"},
-             {"StrengthData", "TypeName"},
-             {"MissionData", "Icon"},
-             {"LevelData", "LevelIcon"},
-             {"ModelData", "LevelSkillIcon"},
-             {"ModelData", "PlayerIcon"},
-             {"ModelData", "RoleIcon"},
-             {"PropConfigData", "IconName"}}) {
+    for (const auto& [table, column] :
+         std::vector<std::pair<std::string, std::string>>{{"RewardData", "IconName"},
+                                                          {"StrengthData", "TypeName"},
+                                                          {"MissionData", "Icon"},
+                                                          {"LevelData", "LevelIcon"},
+                                                          {"ModelData", "LevelSkillIcon"},
+                                                          {"ModelData", "PlayerIcon"},
+                                                          {"ModelData", "RoleIcon"},
+                                                          {"PropConfigData", "IconName"}}) {
         const auto column_ = Column(table, column);
         EXPECT_FALSE(column_.empty()) << table << "." << column;
         names.insert(column_.begin(), column_.end());
     }
     // Traffic cars are props of the road, never shown as icons.
-    for (auto it = names.begin(); it != names.end();) it = it->rfind("Traffic_", 0) == 0 ? names.erase(it) : ++it;
+    for (auto it = names.begin(); it != names.end();)
+        it = it->rfind("Traffic_", 0) == 0 ? names.erase(it) : ++it;
     for (const auto& name : names) EXPECT_NE(library->Find(name), nullptr) << library->DescribeMissing(name);
 }
 

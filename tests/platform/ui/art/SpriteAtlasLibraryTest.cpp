@@ -32,7 +32,8 @@ protected:
         fs::remove_all(root);
         oldSink = Log::SetSink([this](const LogRecord& r) { logs.push_back(r.message); });
         Write("Panels/panel_cream.svg", Box(40, 20, "#ffeecc"));
-        Write("Panels/family.json", R"({"frames": {"panel_cream": {"border": [8, 6, 4, 2], "pivot": [0, 1]}}})");
+        Write("Panels/family.json",
+              R"({"frames": {"panel_cream": {"border": [8, 6, 4, 2], "pivot": [0, 1]}}})");
         Write("Icons/coin_icon.svg", Box(16, 16, "#ffcc00"));
         Write("Icons/jewel_icon.svg", Box(12, 10, "#ff3399"));
     }
@@ -64,7 +65,9 @@ SpriteAtlasSettings Pages(int pageSize, std::string cacheFolder = {}) {
 }
 
 // Colour of page pixel (x, y) counted from the page's top-left, as uv addresses it.
-Color PagePixel(const Texture& page, int x, int yFromTop) { return page.GetPixel(x, page.height() - 1 - yFromTop); }
+Color PagePixel(const Texture& page, int x, int yFromTop) {
+    return page.GetPixel(x, page.height() - 1 - yFromTop);
+}
 
 TEST_F(SpriteAtlasLibraryTest, FindsFramesByNameAndByFamilyPath) {
     SpriteAtlasLibrary lib;
@@ -159,8 +162,7 @@ TEST_F(SpriteAtlasLibraryTest, FramesSitOnThePageAtTheirUvWithExtrudedEdges) {
     };
     // Inside, and the two padding pixels on every side repeat the edge.
     for (int y = y0 - 2; y < y1 + 2; ++y)
-        for (int x = x0 - 2; x < x1 + 2; ++x)
-            EXPECT_TRUE(near(PagePixel(page, x, y), pink)) << x << "," << y;
+        for (int x = x0 - 2; x < x1 + 2; ++x) EXPECT_TRUE(near(PagePixel(page, x, y), pink)) << x << "," << y;
     // UVAt maps frame fractions (y up) onto the page.
     EXPECT_FLOAT_EQ(jewel->UVAt(0, 0).y, jewel->uvMax.y);
     EXPECT_FLOAT_EQ(jewel->UVAt(1, 1).x, jewel->uvMax.x);
@@ -190,7 +192,8 @@ TEST_F(SpriteAtlasLibraryTest, BadMetadataIsNamedAndTheFamilyStillLoads) {
 }
 
 TEST_F(SpriteAtlasLibraryTest, ProblemsWithPicturesAreNamedAndTheRestLoads) {
-    Write("Icons/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"3\" height=\"3\"/></svg>");
+    Write("Icons/broken.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"3\" height=\"3\"/></svg>");
     Write("Badges/coin_icon.svg", Box(8, 8, "#000000"));
     Write("Panels/family.json", R"({"frames": {"panel_cream": {}, "panel_blue": {"border": [1, 1, 1, 1]}}})");
     SpriteAtlasLibrary lib;

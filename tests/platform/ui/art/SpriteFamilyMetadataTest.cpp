@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"MisspeltSetting", R"({"frames": {"panel": {"boder": [1, 2, 3, 4]}}})",
                               "frames.panel.boder: unknown setting"},
                       BadCase{"BadPivot", R"({"defaults": {"pivot": 0.5}})", "defaults.pivot"},
-                      BadCase{"ZeroResolution", R"({"frames": {"bg": {"resolution": 0}}})", "frames.bg.resolution"},
+                      BadCase{"ZeroResolution", R"({"frames": {"bg": {"resolution": 0}}})",
+                              "frames.bg.resolution"},
                       BadCase{"UnknownTopKey", R"({"frame": {}})", "frame: unknown key"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -27,7 +27,8 @@ TEST_P(SvgDocumentSize, ComesFromWidthHeightOrTheViewBox) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SvgDocumentSize,
     ::testing::Values(
-        SizeCase{"Attributes", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="76">)", 120, 76},
+        SizeCase{"Attributes", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="76">)", 120,
+                 76},
         SizeCase{"Pixels", R"(<svg width='40.5px' height='10px'>)", 40.5f, 10},
         SizeCase{"ViewBoxOnly", R"(<svg viewBox="0 0 64 32">)", 64, 32},
         SizeCase{"ViewBoxWithCommas", R"(<svg viewBox="0,0,64,32">)", 64, 32},
