@@ -535,8 +535,12 @@ def crash(i):
 
 
 def dodge(i):
-    line_glyph(i, "M10,52 Q30,52 32,32 Q34,12 54,12", 6, SKY[0])
-    line_glyph(i, "M44,6 L55,12 L46,21", 6, SKY[0])
+    # a traffic cone and the swerve around it
+    i.add(rrect(14, 50, 30, 8, 3, fill=ORANGE[2], stroke=INK, sw=3))
+    shadowed(i, "M24,12 L34,12 L42,52 L16,52 Z", i.grad(ORANGE[0], ORANGE[2]))
+    i.add(path("M22,28 L36,28 L38,38 L20,38 Z", fill=WHITE))
+    line_glyph(i, "M10,60 Q2,40 18,30 Q38,18 50,8", 5, SKY[0])
+    line_glyph(i, "M40,6 L51,7 L48,18", 5, SKY[0])
 
 
 def speed(i):
