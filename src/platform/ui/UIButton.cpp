@@ -13,7 +13,7 @@ void UIButton::SimulateClick() {
 void UIButton::SetInteractable(bool on) {
     UIInteractable::SetInteractable(on);
     if (!on) ShowPressed(false);
-    RefreshTint();
+    RefreshLook();
 }
 
 void UIButton::OnPointerDown(Vector2 position) {
@@ -45,29 +45,31 @@ void UIButton::OnSwipe(Vector2 from, Vector2 to) {
 
 void UIButton::OnFocusChanged(bool focused) {
     focused_ = focused;
-    RefreshTint();
+    RefreshLook();
 }
 
 void UIButton::OnDisable() {
     ShowPressed(false);
     focused_ = false;
-    RefreshTint();
+    RefreshLook();
 }
 
 void UIButton::ShowPressed(bool down) {
     if (down == shownPressed_) return;
     shownPressed_ = down;
-    Transform* t = transform();
-    if (down) {
-        restScale_ = t->localScale();
-        t->SetLocalScale(restScale_ * pressScale);
-    } else {
-        t->SetLocalScale(restScale_);
-    }
-    RefreshTint();
+    RefreshLook();
 }
 
-void UIButton::RefreshTint() {
+void UIButton::RefreshLook() {
+    // The scale others set (tweens, layouts) is kept as the rest scale; the
+    // feedback factor goes over it and comes off again.
+    Transform* t = transform();
+    const float factor = !interactable() ? 1 : shownPressed_ ? pressScale : focused_ ? focusScale : 1;
+    if (factor != shownScale_) {
+        if (shownScale_ == 1) restScale_ = t->localScale();
+        t->SetLocalScale(restScale_ * factor);
+        shownScale_ = factor;
+    }
     Color tint(1, 1, 1, 1);
     if (!interactable())
         tint = disabledColor;

@@ -4,7 +4,8 @@
 // (AddEventListener(fn, param)). Press and release events carry the pointer
 // position (steering buttons, swipes). Visual feedback: while pressed the
 // object scales by pressScale and the widgets on it take pressedColor; a
-// disabled button takes disabledColor, a focused one focusColor.
+// disabled button takes disabledColor; a focused one grows by focusScale and
+// takes focusColor, so keyboard and remote users see where they are.
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     Color pressedColor = Color(0.85f, 0.85f, 0.85f, 1);
     Color disabledColor = Color(0.55f, 0.55f, 0.55f, 0.8f);
     Color focusColor = Color(1.12f, 1.12f, 1.12f, 1);
+    float focusScale = 1.1f;
 
     void AddEventListener(Listener listener) { onClick_.push_back(std::move(listener)); }
     template <class F, class P>
@@ -51,13 +53,14 @@ public:
 
 private:
     void ShowPressed(bool down);
-    void RefreshTint();
+    void RefreshLook();
 
     std::vector<Listener> onClick_;
     std::vector<PointerListener> onPress_;
     std::vector<PointerListener> onRelease_;
     std::vector<SwipeListener> onSwipe_;
     Vector3 restScale_ = Vector3::one();
+    float shownScale_ = 1;  // the factor now applied over restScale_
     bool shownPressed_ = false;
     bool focused_ = false;
 };

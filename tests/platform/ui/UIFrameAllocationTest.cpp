@@ -16,6 +16,17 @@ std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// Sanitizers own the allocator: the count is only taken in plain builds.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MK_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define MK_SANITIZED_ALLOCATOR 1
+#endif
+
+#ifndef MK_SANITIZED_ALLOCATOR
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
@@ -25,10 +36,17 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 TEST_F(UIFixture, ASteadyUIFrameAllocatesNothing) {
+#ifdef MK_SANITIZED_ALLOCATOR
+    GTEST_SKIP() << "allocations are counted in builds without a sanitizer";
+#endif
     auto page = Texture::Solid(Color::white(), 4, 4);
     SpriteFrame frame;
     frame.name = "plate";
