@@ -6,7 +6,7 @@
 //    "anchor": "BottomRight" | "anchorMin"/"anchorMax": [x, y], "pivot": [x, y],
 //    "size": [w, h], "ignoreSafeArea": false,
 //    "template": "UI/Templates/RoundButton",   (a prefab: built first, then this node applies)
-//    "sprite": {...}, "label": {...}, "button": {...}, "panel": {...}, "slider": {...},
+//    "sprite": {...}, "rawImage": {...}, "label": {...}, "button": {...}, "panel": {...}, "slider": {...},
 //    "input": {...}, "scrollArea": {...}, "scrollBar": {...}, "camera": {...}, "root": {...},
 //    "components": [{"type": "AnyRegisteredType", ...}],   (particle slots, tweens, game parts)
 //    "children": [ ... ]}

@@ -11,6 +11,8 @@
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRawImage.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIScrollArea.h"
 #include "platform/ui/UIScrollBar.h"
@@ -170,6 +172,24 @@ void ReadSprite(GameObject* owner, const ordered_json& b, const Problem& problem
     }
 }
 
+void ReadRawImage(GameObject* owner, const ordered_json& b, const Problem& problem) {
+    auto* img = owner->AddComponent<UIRawImage>();
+    std::string path;
+    if (Get(b, "texture", path, problem)) {
+        std::string error;
+        img->texture = Texture::Load(path, &error);
+        if (!img->texture) problem("texture '" + path + "' not found (" + error + ")");
+    }
+    ReadWidget(img, b, problem);
+    if (auto it = b.find("uvRect"); it != b.end()) {
+        if (it->is_array() && it->size() == 4 && (*it)[0].is_number() && (*it)[1].is_number() &&
+            (*it)[2].is_number() && (*it)[3].is_number())
+            img->uvRect = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+        else
+            problem("field 'uvRect' must be [x, y, w, h], not " + it->dump());
+    }
+}
+
 void ReadLabel(GameObject* owner, const ordered_json& b, const Problem& problem) {
     auto* l = owner->AddComponent<UILabel>();
     TextStyle st = l->style();
@@ -289,7 +309,8 @@ const Block* Blocks(int& count) {
     // interactive parts after the widget whose rectangle their hit box follows.
     static const Block blocks[] = {
         {"root", ReadRoot},           {"camera", ReadCamera},       {"panel", ReadPanel},
-        {"sprite", ReadSprite},       {"label", ReadLabel},         {"button", ReadButton},
+        {"sprite", ReadSprite},       {"rawImage", ReadRawImage},   {"label", ReadLabel},
+        {"button", ReadButton},
         {"slider", ReadSlider},       {"input", ReadInput},         {"scrollArea", ReadScrollArea},
         {"scrollBar", ReadScrollBar},
     };
@@ -300,7 +321,7 @@ const Block* Blocks(int& count) {
 void RegisterComponentTypes() {
     static const std::pair<const char*, const char*> types[] = {
         {"UIRoot", "root"},       {"UICamera", "camera"},   {"UIPanel", "panel"},
-        {"UISprite", "sprite"},   {"UILabel", "label"},     {"UIButton", "button"},
+        {"UISprite", "sprite"},   {"UIRawImage", "rawImage"}, {"UILabel", "label"},   {"UIButton", "button"},
         {"UISlider", "slider"},   {"UIInput", "input"},     {"UIScrollArea", "scrollArea"},
         {"UIScrollBar", "scrollBar"},
     };
@@ -312,7 +333,11 @@ void RegisterComponentTypes() {
                 auto read = blocks[i].read;
                 std::string name = type;
                 Prefabs::RegisterComponentType(type, [read, name](GameObject* owner, const ordered_json& props) {
-                    read(owner, props, [&](const std::string& m) {
+                    // "type" names the component there; a sprite's own type is "spriteType".
+                    ordered_json block = props;
+                    block.erase("type");
+                    if (auto it = block.find("spriteType"); it != block.end()) block["type"] = *it;
+                    read(owner, block, [&](const std::string& m) {
                         Log::Error("UI", owner->Path() + " " + name + ": " + m);
                     });
                     return owner->components().back().get();

@@ -1,5 +1,5 @@
 #pragma once
-// Reads the widget blocks of a UI layout node ("sprite", "label", "button",
+// Reads the widget blocks of a UI layout node ("sprite", "rawImage", "label", "button",
 // "slider", "input", "scrollArea", "scrollBar", "panel", "camera", "root") onto
 // an object. Each problem is handed to `problem` as one sentence without the
 // file and node (the layout builder adds them); a bad field is skipped and the
@@ -14,6 +14,7 @@ class GameObject;
 namespace UILayoutReader {
 using Problem = std::function<void(const std::string& message)>;
 
+void ReadRawImage(GameObject* owner, const nlohmann::ordered_json& block, const Problem& problem);
 void ReadSprite(GameObject* owner, const nlohmann::ordered_json& block, const Problem& problem);
 void ReadLabel(GameObject* owner, const nlohmann::ordered_json& block, const Problem& problem);
 void ReadPanel(GameObject* owner, const nlohmann::ordered_json& block, const Problem& problem);
@@ -33,7 +34,8 @@ struct Block {
 const Block* Blocks(int& count);
 
 // Registers every widget type with the prefab registry ("UISprite", "UILabel",
-// "UIButton", ...), so that *.prefab.json templates can carry them; problems
-// there are logged.
+// "UIButton", ...), so that *.prefab.json templates can carry them (a sprite's
+// type is "spriteType" there, "type" naming the component); problems there
+// are logged.
 void RegisterComponentTypes();
 }  // namespace UILayoutReader

@@ -6,6 +6,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/UIGeometry.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRawImage.h"
 #include "platform/ui/art/SpriteFrame.h"
 
 namespace {
@@ -83,6 +84,21 @@ TEST_F(UIBatcherTest, EachCameraDrawsItsLayersInDepthOrder) {
     EXPECT_EQ(DrawnTextures(), (std::vector<Texture*>{pages[0].get(), pages[1].get()}));
     EXPECT_EQ(ui->batcher().stats().quads, 3);
     EXPECT_EQ(ui->batcher().stats().cameras, 2);
+}
+
+TEST_F(UIBatcherTest, RawImagesDrawTheirOwnTextureAndUvPart) {
+    auto* img = Node("Icon")->AddComponent<UIRawImage>();
+    img->texture = pages[1];
+    img->uvRect = {0.5f, 0, 0.5f, 0.25f};  // the right half of the top quarter
+    img->SetSize(40, 40);
+    Sprite("After", 1);  // same texture: one draw
+    Frame();
+    EXPECT_EQ(DrawnTextures(), (std::vector<Texture*>{pages[1].get()}));
+    const UIQuad& q = ui->batcher().lastCameraQuads()[0];
+    EXPECT_EQ(q.v[0].uv.x, 0.5f);   // bottom-left
+    EXPECT_EQ(q.v[0].uv.y, 0.25f);
+    EXPECT_EQ(q.v[2].uv.x, 1.0f);   // top-right
+    EXPECT_EQ(q.v[2].uv.y, 0.0f);
 }
 
 TEST_F(UIBatcherTest, QuadsLandInScreenPixelsFromTheCentre) {

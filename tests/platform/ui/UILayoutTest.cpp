@@ -119,4 +119,22 @@ TEST_F(UILayoutTest, WidgetBlocksAndRegisteredComponentsBuild) {
     EXPECT_FLOAT_EQ(t->Find("Volume/Fill")->gameObject()->GetComponent<UISprite>()->clipRect.width, 0.25f);
     EXPECT_FLOAT_EQ(t->Find("Slot")->gameObject()->GetComponent<UIPanel>()->alpha, 0.5f);
 }
+TEST_F(UILayoutTest, TemplatesBuildThroughThePrefabRegistryAndTheNodeAddsToThem) {
+    SpriteAtlasLibrary::SetActive(nullptr);
+    UILayout::RegisterAll();  // the widget types, for *.prefab.json templates
+    UILayout::Register("Layouts/Small");
+    GameObject* screen = Prefabs::Instantiate("Layouts/Small", root->transform());
+    ASSERT_NE(screen, nullptr);
+    Transform* ok = screen->transform()->Find("Ok");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FLOAT_EQ(ok->localPosition().x, 10);
+    auto* button = ok->gameObject()->GetComponent<UIButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(button->pressScale, 0.8f);
+    EXPECT_EQ(ok->gameObject()->GetComponent<UISprite>()->color, Color(1, 136 / 255.0f, 0, 1));
+    EXPECT_NE(ok->Find("Icon"), nullptr);   // from the template
+    EXPECT_NE(ok->Find("Badge"), nullptr);  // from the layout
+    for (const LogRecord& r : logs) EXPECT_NE(r.level, LogLevel::Error) << r.message;
+    Prefabs::Unregister("Layouts/Small");
+}
 }  // namespace
