@@ -163,7 +163,10 @@ struct Builder {
                 continue;
             }
             try {
-                blocks[i].read(object, *it, [&](const std::string& m) { Report(path, key + ": " + m); });
+                // Field problems say which block they are in; the others name their subject.
+                blocks[i].read(object, *it, [&](const std::string& m) {
+                    Report(path, m.rfind("field ", 0) == 0 ? key + " " + m : m);
+                });
             } catch (const std::exception& e) {
                 Report(path, key + ": " + e.what());
             }

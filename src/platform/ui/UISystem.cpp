@@ -1,8 +1,13 @@
 #include "platform/ui/UISystem.h"
 
+#include <cmath>
 #include <memory>
 
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/art/SpriteAtlasLibrary.h"
+#include "platform/ui/text/TextContext.h"
 
 namespace {
 std::unique_ptr<UISystem>& Installed() {
@@ -41,9 +46,23 @@ void UISystem::FrameBegin() {
 }
 
 void UISystem::Render() {
+    KeepArtAtScreenScale();
     batcher_.Collect();
     RenderSystem* render = RenderSystem::Get();
     batcher_.Draw(render ? &render->backend() : nullptr);
+}
+
+void UISystem::KeepArtAtScreenScale() {
+    // Pictures and glyphs are rasterised at the screen's pixels per design
+    // unit, so a resized window stays crisp; done before any quad of the frame.
+    const auto& roots = UIRoot::All();
+    if (roots.empty()) return;
+    const float scale = roots.front()->scale();
+    if (SpriteAtlasLibrary* atlas = SpriteAtlasLibrary::Active();
+        atlas && !atlas->root().empty() && std::fabs(atlas->uiScale() - scale) > 1e-4f)
+        atlas->SetUIScale(scale);
+    if (TextContext* text = UILabel::defaultContext; text && std::fabs(text->scale() - scale) > 1e-4f)
+        text->SetScale(scale);
 }
 
 void UISystem::OnEngineReset() {

@@ -1,9 +1,10 @@
 #pragma once
 // The 2-D layer's engine facility. At the start of each frame it routes the
 // pointer and the navigation keys (so widgets react before game Updates run);
-// in the Render phase, after the 3-D cameras, it lays out the UI trees and
-// draws them through the render backend (or only collects them when no
-// renderer is installed). Installed once by the app, after the renderer:
+// in the Render phase, after the 3-D cameras, it keeps the active atlas and
+// text context at the screen's scale, lays out the UI trees and draws them
+// through the render backend (or only collects them when no renderer is
+// installed). Installed once by the app, after the renderer:
 //     UISystem::Install();  ...  UISystem::Uninstall();
 #include "platform/core/Engine.h"
 #include "platform/ui/UIBatcher.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     UISystem() = default;
+    void KeepArtAtScreenScale();
     UIBatcher batcher_;
     UIInputRouter router_;
     UIFocusNavigator focus_;

@@ -46,14 +46,14 @@ TEST_F(UILayoutTest, ProblemsNameFileAndNodeAndTheRestStillBuilds) {
     UILayout::Result r = UILayout::Build("Layouts/Broken", root->transform());
     ASSERT_NE(r.root, nullptr);
     const char* expected[] = {
-        "Layouts/Broken node Title: label: font 'NoSuchFace' not found",
-        "Layouts/Broken node Buttons/Play: sprite: sprite 'x' not found",
+        "Layouts/Broken node Title: font 'NoSuchFace' not found",
+        "Layouts/Broken node Buttons/Play: sprite 'x' not found",
         "Layouts/Broken node Buttons/Shop: template 'UI/Templates/NoSuchTemplate' not found",
         "Layouts/Broken node Buttons/Odd: anchor \"Sideways\" is not one of",
         "Layouts/Broken node Buttons/Odd: field 'layer' must be a layer number 0..31",
         "Layouts/Broken node Buttons/Odd: field 'scale' must be [x, y] or [x, y, z]",
-        "Layouts/Broken node Buttons/Odd: sprite: sprite type 'Wobbly' is not Simple, Sliced or Tiled",
-        "Layouts/Broken node Buttons/Odd: sprite: field 'color' is not a colour",
+        "Layouts/Broken node Buttons/Odd: sprite type 'Wobbly' is not Simple, Sliced or Tiled",
+        "Layouts/Broken node Buttons/Odd: sprite field 'color' is not a colour",
         "Layouts/Broken node Buttons/Odd: unknown component type 'NoSuchComponent'",
     };
     for (const char* e : expected) EXPECT_TRUE(HasError(r, e)) << e;
