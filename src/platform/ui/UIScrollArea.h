@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/ui/UIInteractable.h"
 
 class UIScrollBar;
@@ -19,7 +20,7 @@ public:
     float contentLength = 0;    // local units
     float visibleLength = 0;    // local units
     float decelerationRate = 0.135f;  // fraction of speed kept after one second
-    UIScrollBar* scrollBar = nullptr;  // follows the value when set
+    Ref<UIScrollBar> scrollBar;  // follows the value when set
 
     float offset() const { return offset_; }
     void SetOffset(float offset);

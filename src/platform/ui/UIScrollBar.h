@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/ui/UIInteractable.h"
 
 class UIScrollArea;
@@ -14,7 +15,7 @@ class UIScrollBar : public UIInteractable {
 public:
     bool vertical = true;
     float thumbSize = 0.2f;  // fraction of the bar
-    UIScrollArea* scrollArea = nullptr;
+    Ref<UIScrollArea> scrollArea;  // follows the value when set
 
     float value() const { return value_; }
     // `notify` false: only show it (the linked scroll area setting the bar).
