@@ -7,25 +7,14 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "profile/DesCode.h"
 #include "profile/PlayerData.h"
+#include "race/scenes/GameSession.h"
 
 namespace {
 // A late-game profile: every level played, missions, gifts and codes recorded.
 class FullProfile {
 public:
-    FullProfile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mk-profile-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern;
-        oldResources_ = Application::ResourcesPath();
-        oldSink_ = Log::SetSink([](const LogRecord&) {});
-        Application::SetPersistentDataPath(dir_);
-        Application::SetResourcesPath(MK_DEFAULT_RESOURCES);
-        PlayerPrefs::Reload();
-        PlayerPrefs::SetString(DesCode::kPasswordPrefsKey, "b3nchk3y");
-        PlayerData::DestroyInstanceForTests();
+    FullProfile() : oldSink_(Log::SetSink([](const LogRecord&) {})), session_(Options()) {
         PlayerData& data = PlayerData::Instance();
         for (int level = 1; level <= 60; ++level) {
             data.SetLevelStarState(level, level % 4);
@@ -38,18 +27,17 @@ public:
         data.SetModelState({105, 204, 303, 402, 505});
         data.SetPhoneNumber("\xE7\x94\xB5\xE8\xAF\x9D 13800000000");
     }
-    ~FullProfile() {
-        PlayerData::DestroyInstanceForTests();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        Application::SetResourcesPath(oldResources_);
-        PlayerPrefs::Reload();
-        Log::SetSink(std::move(oldSink_));
-    }
+    ~FullProfile() { Log::SetSink(std::move(oldSink_)); }
 
 private:
-    std::string dir_, oldResources_;
+    static GameSessionOptions Options() {
+        GameSessionOptions o;
+        o.resourcesPath = MK_DEFAULT_RESOURCES;
+        o.profileKey = "b3nchk3y";
+        return o;
+    }
     Log::Sink oldSink_;
+    GameSession session_;
 };
 }  // namespace
 

@@ -8,12 +8,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "race/CarAssembly.h"
-#include "race/CarManager.h"
-#include "race/CarMove.h"
-#include "race/GameData.h"
+#include "race/cars/CarAssembly.h"
+#include "race/flow/CarManager.h"
+#include "race/cars/CarMove.h"
+#include "race/flow/GameData.h"
 #include "platform/core/Time.h"
-#include "race/RoadPathManager.h"
+#include "race/road/RoadPathManager.h"
 
 namespace {
 RoadPathManager* BuildRoad(int roadId) {

@@ -8,45 +8,20 @@
 #include <filesystem>
 #include <string>
 
-#include "data/DataTables.h"
 #include "foundation/GlobalConst.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/tween/TweenSystem.h"
-#include "profile/DesCode.h"
 #include "profile/PlayerData.h"
-#include "profile/ProfileSeams.h"
-#include "race/HeadlessRace.h"
+#include "race/scenes/GameSession.h"
+#include "race/scenes/HeadlessRace.h"
 
 namespace {
 class Session {
 public:
-    Session() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mk-raceflow-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern;
-        oldSink_ = Log::SetSink([](const LogRecord&) {});
-        Application::SetPersistentDataPath(dir_);
-        Application::SetResourcesPath(MK_SHIPPED_RESOURCES_BENCH);
-        PlayerPrefs::Reload();
-        PlayerPrefs::SetString(DesCode::kPasswordPrefsKey, "b3nchk3y");
-        DataTables::UnloadAll();
-        DataTables::InstallSeams();
-        ProfileSeams::Install();
-        PhysicsSystem::Install();
-        TweenSystem::Install();
-    }
-    ~Session() {
-        Engine::Get().Reset();
-        PlayerData::DestroyInstanceForTests();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        Log::SetSink(std::move(oldSink_));
-    }
+    Session() : oldSink_(Log::SetSink([](const LogRecord&) {})), session_(Options()) {}
+    ~Session() { Log::SetSink(std::move(oldSink_)); }
     // A fresh profile each time, so every run races the same level the same way.
     static double Race(int level) {
         Engine::Get().Reset();
@@ -63,8 +38,15 @@ public:
     }
 
 private:
-    std::string dir_;
+    static GameSessionOptions Options() {
+        GameSessionOptions o;
+        o.resourcesPath = MK_SHIPPED_RESOURCES_BENCH;
+        o.profileKey = "b3nchk3y";
+        o.autoplay = true;
+        return o;
+    }
     Log::Sink oldSink_;
+    GameSession session_;
 };
 
 void BM_HeadlessLevelRace(benchmark::State& state) {

@@ -5,7 +5,6 @@
 //   BM_RenderFrameGl:   whole frames on GL (offscreen, llvmpipe here), finished
 //                       and swapped: frames per second.
 // Set MK_RENDER_SHOTS=DIR to write the GL frame as DIR/bench_scene.png.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -16,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlWindow.h"
+#include "platform/render/OffscreenGl.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -147,36 +147,25 @@ void BM_RenderFrameNull(benchmark::State& state) {
 BENCHMARK(BM_RenderFrameNull)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrameGl(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError(SDL_GetError());
+    OffscreenGl gl(1280, 720);
+    if (!gl.ok()) {
+        state.SkipWithError(("no GL context: " + gl.error()).c_str());
         return;
     }
-    WindowOptions o;
-    o.vsync = false;
-    std::string error;
-    auto window = GlWindow::Create(o, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    RenderSystem::Install(window.get());
     BuildScene();
     for (auto _ : state) {
         Engine::Get().Frame(1.0f / 60.0f);
         glFinish();
-        window->Present();
+        gl.window()->Present();
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Report(state);
     if (const char* dir = std::getenv("MK_RENDER_SHOTS")) {
         Engine::Get().Frame(1.0f / 60.0f);
-        window->SaveScreenshot(std::string(dir) + "/bench_scene.png", &error);
+        std::string error;
+        gl.window()->SaveScreenshot(std::string(dir) + "/bench_scene.png", &error);
     }
-    Engine::Get().Reset();
-    RenderSystem::Uninstall();
-    window.reset();
 }
 BENCHMARK(BM_RenderFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace

@@ -33,7 +33,11 @@ function(mk_test_suite name)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE ${T_DEPS} mk_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  # mk_testsupport brings the main (a private home per process).
+  target_link_libraries(test_${name} PRIVATE ${T_DEPS} mk_testsupport GTest::gtest GTest::gmock)
+  # MK_TEST_HOME: the watched home of a ctest run (tests/CMakeLists.txt).
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT
+      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HOME=${MK_TEST_HOME};XDG_DATA_HOME=${MK_TEST_HOME}/.local/share"
+      FIXTURES_REQUIRED mk_test_home)
 endfunction()

@@ -7,6 +7,12 @@
 #include <map>
 
 namespace {
+// Far beyond any real use, small enough that frame and level arithmetic cannot
+// overflow an int.
+constexpr int kMaxFrames = 1'000'000'000;
+constexpr int kMaxLevel = 9999;
+constexpr int kMaxRaces = 1000;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -37,6 +43,7 @@ std::string ParsePress(const std::string& v, AppOptions& o) {
     if (dash != std::string::npos &&
         (!ParseNumber(frames.substr(dash + 1), press.to) || press.to < press.from))
         return error;
+    if (press.to > kMaxFrames) return "--press: frames go up to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
     if (SDL_GetKeyFromName(press.key.c_str()) == SDLK_UNKNOWN)
         return "--press: unknown key '" + press.key + "'";
     o.presses.push_back(press);
@@ -61,8 +68,10 @@ const std::map<std::string, Option>& Options() {
         {"--frames",
          {true, "N", "stop after N frames",
           [](AppOptions& o, const std::string& v) {
-              return ParseNumber(v, o.frames) && o.frames >= 0 ? ""
-                                                               : "--frames needs a count, not '" + v + "'";
+              if (!ParseNumber(v, o.frames) || o.frames < 0) return "--frames needs a count, not '" + v + "'";
+              if (o.frames > kMaxFrames)
+                  return "--frames: at most " + std::to_string(kMaxFrames) + ", not '" + v + "'";
+              return std::string();
           }}},
         {"--frame-time",
          {true, "SECONDS",
@@ -99,9 +108,10 @@ const std::map<std::string, Option>& Options() {
           [](AppOptions& o, const std::string& v) {
               auto x = v.find('x');
               int w = 0, h = 0;
-              if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
-                  !ParseNumber(v.substr(x + 1), h) || w < 160 || h < 120 || w > 16384 || h > 16384)
+              if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h))
                   return "--window needs WIDTHxHEIGHT such as 1280x720, not '" + v + "'";
+              if (w < 160 || h < 120 || w > 16384 || h > 16384)
+                  return "--window " + v + " is out of range: width 160 to 16384, height 120 to 16384";
               o.windowWidth = w;
               o.windowHeight = h;
               return std::string();
@@ -130,9 +140,10 @@ const std::map<std::string, Option>& Options() {
         {"--level",
          {true, "N", "race level N (default 1)",
           [](AppOptions& o, const std::string& v) {
-              return ParseNumber(v, o.level) && o.level >= 1
-                         ? ""
-                         : "--level needs a level number, not '" + v + "'";
+              if (!ParseNumber(v, o.level) || o.level < 1) return "--level needs a level number, not '" + v + "'";
+              if (o.level > kMaxLevel)
+                  return "--level: levels go up to " + std::to_string(kMaxLevel) + ", not '" + v + "'";
+              return std::string();
           }}},
         {"--endless",
          {false, "", "race the endless mode",
@@ -143,7 +154,16 @@ const std::map<std::string, Option>& Options() {
         {"--races",
          {true, "N", "headless: races in a row, each on the next level (default 1)",
           [](AppOptions& o, const std::string& v) {
-              return ParseNumber(v, o.races) && o.races >= 1 ? "" : "--races needs a count, not '" + v + "'";
+              if (!ParseNumber(v, o.races) || o.races < 1) return "--races needs a count, not '" + v + "'";
+              if (o.races > kMaxRaces)
+                  return "--races: at most " + std::to_string(kMaxRaces) + " in a row, not '" + v + "'";
+              return std::string();
+          }}},
+        {"--stay",
+         {false, "", "stay on the last race's result until asked to quit (window closed, SIGTERM, SIGINT)",
+          [](AppOptions& o, const std::string&) {
+              o.stay = true;
+              return std::string();
           }}},
         {"--mute",
          {false, "", "play without sound output",

@@ -12,6 +12,7 @@ struct AppOptions {
     bool mute = false;
     bool autoplay = false;  // a driver steers the player's car
     bool endless = false;   // race the endless mode instead of a level
+    bool stay = false;      // after the last race, stay on its result until asked to quit
     int level = 1;          // the level raced
     int races = 1;          // headless: races in a row
     bool contentReport = false;

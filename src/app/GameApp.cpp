@@ -14,32 +14,45 @@
 #include "app/UIGallery.h"
 #include "data/ContentReport.h"
 #include "data/DataError.h"
-#include "data/DataTables.h"
 #include "foundation/GlobalConst.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "profile/PlayerData.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/tween/TweenSystem.h"
 #include "platform/ui/UISystem.h"
-#include "profile/ProfileSeams.h"
-#include "race/HeadlessRace.h"
-#include "race/MenuSceneSeam.h"
-#include "race/RaceScenes.h"
-#include "race/RaceUISeam.h"
+#include "race/scenes/HeadlessRace.h"
+#include "race/scenes/MenuSceneSeam.h"
+#include "race/scenes/RaceUISeam.h"
 
 namespace {
+// Set by SIGINT and SIGTERM; the loop sees it, saves and leaves. A handler may
+// do nothing else safely.
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) {
+extern "C" void OnSignal(int) {
     g_stop = 1;
+}
+
+void InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// What the player has must survive a quit or a trip to the background: the
+// profile (with the last committed result) and the preferences.
+void SavePlayerState(const char* why) {
+    const bool profile = PlayerData::Instance().SaveData();
+    const bool prefs = PlayerPrefs::Save();
+    if (profile && prefs) Log::Info("App", std::string("profile and settings saved (") + why + ")");
 }
 
 std::string FindResources(const std::string& requested) {
@@ -85,45 +98,68 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 GameApp::~GameApp() = default;
 
 void GameApp::SetUp() {
-    Application::SetResourcesPath(FindResources(options_.resourcesDir));
-    if (!options_.dataDir.empty()) Application::SetPersistentDataPath(options_.dataDir);
-    uint64_t seed = options_.seed.value_or(
+    GameSessionOptions session;
+    session.resourcesPath = FindResources(options_.resourcesDir);
+    session.dataPath = options_.dataDir.empty() ? Application::PersistentDataPath() : options_.dataDir;
+    session.seed = options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    Random::InitState(seed);
+    // The race is seen in the window: roads, scenery, cars and effects are built
+    // with it. A headless run is a demo: the driver always races.
+    session.withLooks = !options_.headless;
+    session.autoplay = options_.autoplay || options_.headless;
+    if (!options_.contentReport) {
+        AudioOpenOptions audio;
+        audio.headless = options_.headless;
+        audio.mute = options_.mute;
+        // Muted, no device is wanted: asking the system's driver only prints its complaints.
+        if (options_.mute) audio.driver = "dummy";
+        session.audio = audio;
+    }
+    const uint64_t seed = session.seed;
+    session_.emplace(std::move(session));
     Log::Info("App", "resources " + Application::ResourcesPath() + ", data " +
                          Application::PersistentDataPath() + ", seed " + std::to_string(seed));
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-}
-
-void GameApp::InstallFacilities() {
-    DataTables::InstallSeams();
-    ProfileSeams::Install();
-    PhysicsSystem::Install();
-    TweenSystem::Install();
-    AudioOpenOptions audio;
-    audio.headless = options_.headless;
-    audio.mute = options_.mute;
-    AudioSystem::Open(audio);
+    InstallQuitSignals();
 }
 
 void GameApp::ShutDown() {
-    // Destroying the world runs every OnDisable/OnDestroy (the profile saves there).
+    // The profile and settings were saved when the loop ended; nothing here saves.
     Engine::Get().Reset();
     gallery_.reset();
     UISystem::Uninstall();
     RenderSystem::Uninstall();
-    AudioSystem::Close();
+    session_.reset();  // every hook and flag of the run; the audio closes
 }
 
 int GameApp::Run() {
     SetUp();
-    if (options_.contentReport) return ContentReport();
-    InstallFacilities();
+    if (options_.contentReport) {
+        const int status = ContentReport();
+        session_.reset();
+        return status;
+    }
+    if (!LevelExists()) {
+        session_.reset();
+        return 2;
+    }
     int status = options_.headless ? RunHeadless() : RunWindowed();
     ShutDown();
     SDL_Quit();
     return status;
+}
+
+bool GameApp::LevelExists() {
+    if (options_.endless) return true;
+    int levels = 0;
+    try {
+        levels = GlobalConst::MaxLevel();
+    } catch (const std::exception&) {
+        return true;  // the tables cannot say: the race's set-up reports why
+    }
+    if (levels <= 0 || options_.level <= levels) return true;
+    std::fprintf(stderr, "mechakart: --level %d does not exist: the levels are 1 to %d\n\n%s", options_.level,
+                 levels, UsageText().c_str());
+    return false;
 }
 
 int GameApp::ContentReport() {
@@ -157,7 +193,12 @@ int GameApp::RunHeadless() {
         if (options_.frames >= 0 && frames++ >= options_.frames) frameLimitReached = true;
         return g_stop != 0 || Application::QuitRequested() || frameLimitReached;
     };
+    race.stayAfterLast = options_.stay;
     int status = HeadlessRace::Run(race);
+    if (!HeadlessRace::failure.empty()) std::fprintf(stderr, "mechakart: %s\n", HeadlessRace::failure.c_str());
+    SavePlayerState(g_stop ? "quit signal" : "end of the session");
+    // A quit asked for by a signal is an ending, not a failure.
+    if (g_stop && HeadlessRace::failure.empty()) return 0;
     // Stopping at --frames is what was asked for, not a failure.
     return frameLimitReached ? 0 : status;
 }
@@ -202,6 +243,9 @@ int GameApp::RunWindowed() {
     bool minimized = false;
     auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_QUIT) Application::Quit();
+        // On the way to the background the process may be ended without notice.
+        if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_TERMINATING)
+            SavePlayerState("going to the background");
         if (e.type != SDL_WINDOWEVENT) return;
         switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE:
@@ -209,12 +253,16 @@ int GameApp::RunWindowed() {
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 engine.BroadcastApplicationFocus(false);
+                SavePlayerState("focus lost");
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 engine.BroadcastApplicationFocus(true);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
-                if (!minimized) engine.BroadcastApplicationPause(true);
+                if (!minimized) {
+                    engine.BroadcastApplicationPause(true);
+                    SavePlayerState("minimised");
+                }
                 minimized = true;
                 break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -249,6 +297,7 @@ int GameApp::RunWindowed() {
         if (options_.frames >= 0 && frame == options_.frames) presenter.CaptureThisFrame();
         engine.Frame(dt);
     }
+    SavePlayerState(g_stop ? "quit signal" : Application::QuitRequested() ? "window closed" : "end of the run");
     EndWindowedSession();
     engine.RemoveSystem(&presenter);
     engine.realtimeClock = nullptr;
@@ -266,18 +315,15 @@ void GameApp::StartWindowedSession() {
         gallery_->Build();
         return;
     }
-    // The race is seen: roads, scenery, cars and effects are built with it.
-    RaceScenes::withLooks = true;
-    RaceScenes::autoplay = options_.autoplay;
-    RaceScenes::Register();
-    RaceUISeam::leaveAfterResult = true;
+    RaceUISeam::leaveAfterResult = !options_.stay;
+    RaceUISeam::onResult = [](const RaceResult& r) { Log::Info("App", "race result: " + HeadlessRace::Summary(r)); };
     // Race after race: the chosen one first, then each next level (the endless
     // mode again), until the window closes.
     MenuSceneSeam::nextRace = [this, planned = 0](MenuSceneSeam::PlannedRace& race) mutable {
         race.endless = options_.endless;
         const int maxLevel = std::max(GlobalConst::MaxLevel(), 1);
         race.level = (options_.level - 1 + planned) % maxLevel + 1;
-        ++planned;
+        planned = (planned + 1) % maxLevel;
         Log::Info("App", race.endless ? std::string("endless race") : "level " + std::to_string(race.level));
         return true;
     };
@@ -287,6 +333,7 @@ void GameApp::StartWindowedSession() {
 
 void GameApp::EndWindowedSession() {
     MenuSceneSeam::nextRace = nullptr;
+    RaceUISeam::onResult = nullptr;
     RaceUISeam::leaveAfterResult = false;
 }
 

@@ -2,8 +2,10 @@
 // Runs the game: sets up paths and the random seed, opens the window (or not),
 // drives the engine loop and shuts everything down in order.
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
+#include "race/scenes/GameSession.h"
 
 class UIGallery;
 
@@ -17,9 +19,11 @@ public:
 private:
     int RunHeadless();
     int RunWindowed();
+    // Paths, seed, signals and the session that owns the run's global state.
     void SetUp();
-    void InstallFacilities();
     int ContentReport();
+    // False (with the message and usage printed) for a --level past the last level.
+    bool LevelExists();
     void ShutDown();
     // The windowed game: the menu scene first, then race after race.
     void StartWindowedSession();
@@ -27,5 +31,6 @@ private:
     // The scripted key presses of this frame go to the input facade.
     void FeedPresses(int frame);
     AppOptions options_;
+    std::optional<GameSession> session_;
     std::unique_ptr<UIGallery> gallery_;
 };

@@ -140,6 +140,9 @@ void AudioManger::UnPauseSound() {
 }
 void AudioManger::StopAll() {
     AudioSystem::StopAll();
+    // The drift sound stopped with everything else; a flag left set would keep
+    // the next drift silent for the rest of the run.
+    isPlayDriftSound = false;
 }
 void AudioManger::PauseAll() {
     AudioSystem::PauseAll();

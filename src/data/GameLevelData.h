@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/TableBase.h"
-#include "race/GameLevelModel.h"
+#include "data/GameLevelModel.h"
 
 class GameLevelData : public TableBase<GameLevelData> {
 public:

@@ -1,5 +1,8 @@
 #include "data/IData.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "foundation/ConvertTool.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -49,14 +52,23 @@ void IData::InitDataFromText(std::string fileName, std::string_view text) {
     std::vector<std::string_view> rows = Split(text, '\r');
     std::vector<std::string_view> header = Split(rows[0], ',');
     std::vector<std::string> columns;
+    // A hash set keeps the repeated-name check linear in the header's width.
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(header.size());
     for (size_t c = 1; c < header.size(); ++c) {
-        for (const auto& known : columns)
-            if (known == header[c])
-                throw DataError(fileName, "", header[c], "the column is named twice in the header");
+        if (!seen.insert(header[c]).second)
+            throw DataError(fileName, "", header[c], "the column is named twice in the header");
         columns.emplace_back(header[c]);
     }
     int dataRows = static_cast<int>(rows.size()) - 1;
-    table.reserve(rows.size() * columns.size());
+    // Reserve by the rows that hold data: a blank row costs two bytes in the file
+    // but would otherwise reserve a whole row of cells. Every stored cell follows
+    // its own comma, so the text's size bounds the count even when short rows
+    // (refused below) are among them.
+    size_t filledRows = 0;
+    for (size_t r = 1; r < rows.size(); ++r)
+        if (!AllBlank(rows[r])) ++filledRows;
+    table.reserve(std::min(filledRows * columns.size(), text.size()));
     for (size_t r = 1; r < rows.size(); ++r) {
         std::string_view piece = rows[r];
         std::vector<std::string_view> cells = Split(piece, ',');

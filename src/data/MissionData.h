@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/TableBase.h"
-#include "race/MissionType.h"
+#include "data/MissionType.h"
 
 class MissionData : public TableBase<MissionData> {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/TableBase.h"
-#include "profile/ItemType.h"
+#include "data/ItemType.h"
 
 class ModelData : public TableBase<ModelData> {
 public:
@@ -55,6 +55,11 @@ public:
     // Character types offered: of the row count / 5 types, those whose level-1 row says IsUse.
     int GetUseModelDataCount() const;
 
+    // The ids of the next and of the highest level; an id outside the integer
+    // range throws DataError naming the row and MaxLevel.
     int NextLevelId(int id) const;
     int MaxLevelId(int id) const;
+
+private:
+    int CheckedId(long long id, std::string_view column, int from) const;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/TableBase.h"
-#include "profile/ItemType.h"
+#include "data/ItemType.h"
 
 class RewardData : public TableBase<RewardData> {
 public:

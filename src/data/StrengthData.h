@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/TableBase.h"
-#include "profile/ItemType.h"
+#include "data/ItemType.h"
 
 class StrengthData : public TableBase<StrengthData> {
 public:

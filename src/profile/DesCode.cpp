@@ -77,8 +77,8 @@ std::string DesCode::PassWord() {
         Log::Warning("DesCode", "the stored key is not a usable key; making a new one");
         password.clear();
     }
+    // A new data folder has no key yet: making one is routine and says nothing.
     if (password.empty()) {
-        Log::Info("DesCode", "key in null.");
         password = DeviceIdentifier::Get().substr(0, 8);
         PlayerPrefs::SetString(kPasswordPrefsKey, password);
         // Kept at once: losing it would leave the profile undecipherable on a

@@ -125,6 +125,20 @@ std::optional<std::string> JsonValue::ToText() const {
 namespace {
 constexpr int kMaxDepth = 256;
 
+uint32_t NextCodePoint(std::string_view text, size_t& i);  // the writer's decoder, below
+void AppendUtf8(std::string& out, uint32_t cp);
+
+// Bytes that are not UTF-8 read as U+FFFD, as the writer writes them: what is read
+// is what a save keeps (two keys differing only in such bytes are one key).
+void MakeUtf8(std::string& text) {
+    bool ascii = true;
+    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return;
+    std::string valid;
+    for (size_t i = 0; i < text.size();) AppendUtf8(valid, NextCodePoint(text, i));
+    text = std::move(valid);
+}
+
 void AppendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -296,7 +310,10 @@ private:
         for (;;) {
             if (pos_ >= text_.size()) return Fail("unterminated text");
             char c = text_[pos_++];
-            if (c == '"') return true;
+            if (c == '"') {
+                MakeUtf8(out);
+                return true;
+            }
             if (c != '\\') {
                 out += c;
                 continue;

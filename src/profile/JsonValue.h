@@ -33,8 +33,9 @@ public:
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     // Replaces the value of an existing key in place, or appends the key.
     JsonValue& Set(std::string_view key, JsonValue value);
-    size_t size() const { return members_.size(); }
-    bool empty() const { return members_.empty(); }
+    // Defined below JsonValue: the member type must be complete first (clang).
+    size_t size() const;
+    bool empty() const;
     const std::vector<Member>& members() const { return members_; }
 
     bool operator==(const JsonObject& other) const;
@@ -105,3 +106,6 @@ private:
 
     std::variant<std::monostate, bool, int32_t, float, std::string, Array, JsonObject> data_;
 };
+
+inline size_t JsonObject::size() const { return members_.size(); }
+inline bool JsonObject::empty() const { return members_.empty(); }

@@ -5,8 +5,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <type_traits>
 
+#include "data/DataError.h"
+#include "data/ModelData.h"
 #include "foundation/ConvertTool.h"
+#include "foundation/GlobalConst.h"
 #include "foundation/FileTool.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -35,6 +39,28 @@ std::string TimestampForFileName() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &local);
     return text;
+}
+
+// The number of levels when the level table can say, else no upper limit: a
+// table that cannot be read reports its own error where the race uses it.
+int LevelLimit() {
+    if (!GlobalConst::seams.levelCount) return INT_MAX;
+    try {
+        const int count = GlobalConst::seams.levelCount();
+        return count >= 1 ? count : INT_MAX;
+    } catch (const DataError&) {
+        return INT_MAX;
+    }
+}
+
+// Whether the character table has the row of `modelId` (a level-0 id reads as
+// level 1). Without the table nothing can be judged, and the id is taken.
+bool IsKnownCharacter(int modelId) {
+    try {
+        return ModelData::Instance().HasRow(ModelData::GetValidId(modelId));
+    } catch (const DataError&) {
+        return true;
+    }
 }
 
 int SaturatingAdd(int a, long long b) {
@@ -246,75 +272,161 @@ void PlayerData::Mismatch(std::string_view key, std::string_view second, const c
                        found.Dump());
 }
 
-int PlayerData::ReadTypedInt(std::string_view key, std::string_view second) {
-    const JsonValue& v = Value(key, second);
-    if (!v.IsInt()) Mismatch(key, second, "an integer", v);
-    return v.AsInt();
+const JsonValue* PlayerData::DefaultValue(std::string_view key, std::string_view second) const {
+    const JsonValue* top = miniOriginalFileJsonData.Find(key);
+    if (!top || second.empty()) return top;
+    return top->IsObject() ? top->AsObject().Find(second) : nullptr;
 }
 
-bool PlayerData::ReadTypedBool(std::string_view key, std::string_view second) {
-    const JsonValue& v = Value(key, second);
-    if (!v.IsBool()) Mismatch(key, second, "true or false", v);
-    return v.AsBool();
+// A stored value that `read` refuses (wrong JSON type or out of range) is replaced
+// by the default profile's value with a log line, so that one bad key does not
+// stop every operation that reads it; the rest of the profile is kept. Only when
+// the default cannot stand in either does the read end the operation.
+namespace {
+// What a read expects, as text only when a value fails (reads run every step).
+template <class E>
+std::string Describe(const E& expected) {
+    if constexpr (std::is_invocable_v<const E&>)
+        return expected();
+    else
+        return std::string(expected);
 }
+}  // namespace
 
-template <class Parse>
-auto PlayerData::ReadParsed(std::string_view key, std::string_view second, Parse parse, const char* expected) {
-    const JsonValue& v = Value(key, second);
-    auto text = v.ToText();
-    auto parsed = text ? parse(*text) : decltype(parse(*text)){};
-    if (!parsed) Mismatch(key, second, expected, v);
-    return *parsed;
-}
-
-bool PlayerData::ReadParsedBool(std::string_view key, std::string_view second) {
-    return ReadParsed(key, second, [](std::string_view t) { return ConvertTool::ParseBool(t); },
-                      "a boolean or its text");
-}
-
-int PlayerData::ReadParsedInt(std::string_view key, std::string_view second) {
-    return ReadParsed(key, second, [](std::string_view t) { return ConvertTool::ParseInt(t); },
-                      "an integer or its text");
-}
-
-float PlayerData::ReadParsedFloat(std::string_view key, std::string_view second) {
-    return ReadParsed(key, second, [](std::string_view t) { return ConvertTool::ParseFloat(t); },
-                      "a number or its text");
-}
-
-int64_t PlayerData::ReadParsedInt64(std::string_view key, std::string_view second) {
-    return ReadParsed(key, second, [](std::string_view t) { return ConvertTool::ParseInt64(t); },
-                      "a 64-bit integer or its text");
-}
-
-std::string PlayerData::ReadText(std::string_view key, std::string_view second) {
-    const JsonValue& v = Value(key, second);
-    if (v.IsNull()) return {};
-    auto text = v.ToText();
-    if (!text) Mismatch(key, second, "text", v);
-    return *text;
+template <class T, class Read, class Expected>
+T PlayerData::ReadOrRepair(std::string_view key, std::string_view second, const Expected& expected, Read read) {
+    const JsonValue& stored = Value(key, second);
+    if (std::optional<T> value = read(stored)) return *value;
+    const JsonValue* fallback = DefaultValue(key, second);
+    std::optional<T> repaired = fallback ? read(*fallback) : std::nullopt;
+    if (!repaired) Mismatch(key, second, Describe(expected).c_str(), stored);
+    Log::Warning(kTag, "profile key " + KeyPath(key, second) + ": expected " + Describe(expected) + ", found " +
+                           stored.Dump() + "; the default's " + fallback->Dump() + " takes its place");
+    JsonValue copy = *fallback;  // `stored` is replaced below
+    second.empty() ? SetProperty(key, std::move(copy)) : SetProperty(key, second, std::move(copy));
+    return *repaired;
 }
 
 namespace {
+std::optional<int> TypedInt(const JsonValue& v, int lo, int hi) {
+    if (!v.IsInt() || v.AsInt() < lo || v.AsInt() > hi) return std::nullopt;
+    return v.AsInt();
+}
+
+template <class Parse>
+auto Parsed(const JsonValue& v, Parse parse) -> decltype(parse(std::string_view())) {
+    auto text = v.ToText();
+    if (!text) return std::nullopt;
+    return parse(*text);
+}
+
+std::string RangeText(const char* what, long long lo, long long hi) {
+    return std::string(what) + " from " + std::to_string(lo) + " to " + std::to_string(hi);
+}
+}  // namespace
+
+int PlayerData::ReadTypedInt(std::string_view key, std::string_view second) {
+    return ReadOrRepair<int>(key, second, "an integer",
+                             [](const JsonValue& v) { return TypedInt(v, INT_MIN, INT_MAX); });
+}
+
+int PlayerData::ReadTypedIntIn(std::string_view key, int lo, int hi) {
+    return ReadOrRepair<int>(key, {}, [&] { return RangeText("an integer", lo, hi); },
+                             [&](const JsonValue& v) { return TypedInt(v, lo, hi); });
+}
+
+bool PlayerData::ReadTypedBool(std::string_view key, std::string_view second) {
+    return ReadOrRepair<bool>(key, second, "true or false", [](const JsonValue& v) -> std::optional<bool> {
+        if (!v.IsBool()) return std::nullopt;
+        return v.AsBool();
+    });
+}
+
+bool PlayerData::ReadParsedBool(std::string_view key, std::string_view second) {
+    return ReadOrRepair<bool>(key, second, "a boolean or its text", [](const JsonValue& v) {
+        return Parsed(v, [](std::string_view t) { return ConvertTool::ParseBool(t); });
+    });
+}
+
+int PlayerData::ReadParsedInt(std::string_view key, std::string_view second) {
+    return ReadOrRepair<int>(key, second, "an integer or its text", [](const JsonValue& v) {
+        return Parsed(v, [](std::string_view t) { return ConvertTool::ParseInt(t); });
+    });
+}
+
+int PlayerData::ReadParsedIntIn(std::string_view key, int lo, int hi) {
+    return ReadOrRepair<int>(key, {}, [&] { return RangeText("an integer or its text", lo, hi); },
+                             [&](const JsonValue& v) -> std::optional<int> {
+        auto n = Parsed(v, [](std::string_view t) { return ConvertTool::ParseInt(t); });
+        if (!n || *n < lo || *n > hi) return std::nullopt;
+        return n;
+    });
+}
+
+float PlayerData::ReadParsedFloat(std::string_view key, std::string_view second) {
+    return ReadOrRepair<float>(key, second, "a number or its text", [](const JsonValue& v) {
+        return Parsed(v, [](std::string_view t) { return ConvertTool::ParseFloat(t); });
+    });
+}
+
+float PlayerData::ReadParsedFloatIn(std::string_view key, float lo, float hi) {
+    const auto expected = [&] {
+        return "a number or its text from " + ConvertTool::ToText(lo) + " to " + ConvertTool::ToText(hi);
+    };
+    return ReadOrRepair<float>(key, {}, expected, [&](const JsonValue& v) -> std::optional<float> {
+        auto x = Parsed(v, [](std::string_view t) { return ConvertTool::ParseFloat(t); });
+        if (!x || !(*x >= lo && *x <= hi)) return std::nullopt;  // NaN fails too
+        return x;
+    });
+}
+
+int64_t PlayerData::ReadParsedInt64(std::string_view key, std::string_view second) {
+    return ReadOrRepair<int64_t>(key, second, "a 64-bit integer or its text", [](const JsonValue& v) {
+        return Parsed(v, [](std::string_view t) -> std::optional<int64_t> { return ConvertTool::ParseInt64(t); });
+    });
+}
+
+std::string PlayerData::ReadText(std::string_view key, std::string_view second) {
+    return ReadOrRepair<std::string>(key, second, "text", [](const JsonValue& v) -> std::optional<std::string> {
+        if (v.IsNull()) return std::string();
+        return v.ToText();
+    });
+}
+
+// Kept with the read styles: it is one of them, with the offer names as its range.
+PayType PlayerData::GetCommonGiftType() {
+    return ReadOrRepair<PayType>("CommonGift", "GiftType", "the name or number of an offer kind",
+                                 [](const JsonValue& v) -> std::optional<PayType> {
+                                     auto text = v.ToText();
+                                     auto type = text ? EnumParse<PayType>(*text) : std::nullopt;
+                                     if (!type || !EnumIsDefined(*type)) return std::nullopt;
+                                     return type;
+                                 });
+}
+namespace {
+// A "|" list as its read style gives it: nothing (no list) for null or an empty
+// text; empty (refused) when an entry does not parse.
 template <class T>
-std::optional<std::vector<T>> ParseList(const std::string& text, std::string_view key,
-                                        std::string_view second) {
+std::optional<std::optional<std::vector<T>>> ListFrom(const JsonValue& v) {
+    if (v.IsNull()) return std::optional<std::vector<T>>();
+    auto text = v.ToText();
+    if (!text) return std::nullopt;
     try {
-        return ConvertTool::StringToAnyTypeArray<T>(text, '|');
-    } catch (const ConvertError& e) {
-        throw ProfileError("profile key " + KeyPath(key, second) + ": " + e.what());
+        return ConvertTool::StringToAnyTypeArray<T>(*text, '|');
+    } catch (const ConvertError&) {
+        return std::nullopt;
     }
 }
 }  // namespace
 
 IntList PlayerData::ReadIntList(std::string_view key, std::string_view second) {
-    return ParseList<int>(ReadText(key, second), key, second);
+    return ReadOrRepair<IntList>(key, second, "a \"|\" list of integers", ListFrom<int>);
 }
 FloatList PlayerData::ReadFloatList(std::string_view key, std::string_view second) {
-    return ParseList<float>(ReadText(key, second), key, second);
+    return ReadOrRepair<FloatList>(key, second, "a \"|\" list of numbers", ListFrom<float>);
 }
 StringList PlayerData::ReadStringList(std::string_view key, std::string_view second) {
-    return ParseList<std::string>(ReadText(key, second), key, second);
+    return ReadOrRepair<StringList>(key, second, "a \"|\" list of texts", ListFrom<std::string>);
 }
 
 namespace {
@@ -423,7 +535,12 @@ void PlayerData::ClearPlayerDataChangeEvent() {
 // ---- mode, first run, settings -------------------------------------------------------
 
 std::string PlayerData::GetGameMode() {
-    return ReadText("GameMode");
+    return ReadOrRepair<std::string>("GameMode", {}, "\"WuJin\" or \"Level\"",
+                                     [](const JsonValue& v) -> std::optional<std::string> {
+                                         if (!v.IsString() || (v.AsString() != "WuJin" && v.AsString() != "Level"))
+                                             return std::nullopt;
+                                         return v.AsString();
+                                     });
 }
 
 void PlayerData::SetGameMode(std::string_view gameMode) {
@@ -458,10 +575,10 @@ bool PlayerData::GetMusicState() {
     return ReadParsedBool("MusicState");
 }
 float PlayerData::GetSoundVolume() {
-    return ReadParsedFloat("SoundVolume");
+    return ReadParsedFloatIn("SoundVolume", 0, 1);
 }
 float PlayerData::GetMusicVolume() {
-    return ReadParsedFloat("MusicVolume");
+    return ReadParsedFloatIn("MusicVolume", 0, 1);
 }
 void PlayerData::SetSoundVolume(float volume) {
     SetProperty("SoundVolume", JsonValue(volume));
@@ -473,7 +590,10 @@ void PlayerData::SetMusicVolume(float volume) {
 // ---- characters ---------------------------------------------------------------------
 
 int PlayerData::GetSelectedModel() {
-    return ReadTypedInt("SelectedModel");
+    return ReadOrRepair<int>("SelectedModel", {}, "the id of a character", [](const JsonValue& v) -> std::optional<int> {
+        if (!v.IsInt() || !IsKnownCharacter(v.AsInt())) return std::nullopt;
+        return v.AsInt();
+    });
 }
 void PlayerData::SetSelectedModel(int modelId) {
     SetProperty("SelectedModel", JsonValue(modelId));
@@ -507,13 +627,13 @@ void PlayerData::SetSelectModelIsTestDrive(bool flag) {
 // ---- levels -------------------------------------------------------------------------
 
 int PlayerData::GetSelectedLevel() {
-    return ReadTypedInt("SelectedLevel");
+    return ReadTypedIntIn("SelectedLevel", 1, LevelLimit());
 }
 void PlayerData::SetSelectedLevel(int levelId) {
     SetProperty("SelectedLevel", JsonValue(levelId));
 }
 int PlayerData::GetCurrentChallengeLevel() {
-    return ReadTypedInt("CurrentChallengeLevel");
+    return ReadTypedIntIn("CurrentChallengeLevel", 1, LevelLimit());
 }
 void PlayerData::SetCurrentChallengeLevel(int levelId) {
     SetProperty("CurrentChallengeLevel", JsonValue(levelId));

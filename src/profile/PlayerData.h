@@ -5,8 +5,10 @@
 // profile and any key a stored profile lacks.
 //
 // Keys are read in one of four styles (typed integer, typed boolean, parsed,
-// text); a stored value of the wrong JSON type for its style, or a key missing
-// from both profiles, throws ProfileError, which ends the calling operation.
+// text). A stored value of the wrong JSON type for its style, or out of its
+// key's range, is replaced by the default profile's value (logged); when the
+// default cannot stand in, or the key is missing from both profiles, the read
+// throws ProfileError, which ends the calling operation.
 // Lists are "|"-joined texts; an empty text is no list (an empty optional).
 // Per-level lists hold level n at position n-1. Main thread only.
 #include <chrono>
@@ -19,7 +21,7 @@
 #include <vector>
 
 #include "foundation/SingletonBase.h"
-#include "profile/ItemType.h"
+#include "data/ItemType.h"
 #include "profile/JsonValue.h"
 #include "profile/PayType.h"
 #include "profile/PlayerDataChangeHandler.h"
@@ -312,9 +314,16 @@ private:
     const JsonValue& Value(std::string_view key, std::string_view second);
     [[noreturn]] void Mismatch(std::string_view key, std::string_view second, const char* expected,
                                const JsonValue& found);
-    // The "parsed" read style: the value's text through `parse`, else a mismatch.
-    template <class Parse>
-    auto ReadParsed(std::string_view key, std::string_view second, Parse parse, const char* expected);
+    const JsonValue* DefaultValue(std::string_view key, std::string_view second) const;
+    // The stored value through `read` (an optional of T: empty when the value has
+    // the wrong type or range); a refused value is replaced by the default's.
+    // `expected` is a text or a callable giving it (built only on a failure).
+    template <class T, class Read, class Expected>
+    T ReadOrRepair(std::string_view key, std::string_view second, const Expected& expected, Read read);
+    // Read styles with a range (both ends included) on a top-level key.
+    int ReadTypedIntIn(std::string_view key, int lo, int hi);
+    int ReadParsedIntIn(std::string_view key, int lo, int hi);
+    float ReadParsedFloatIn(std::string_view key, float lo, float hi);
 
     bool IsGuangDian() const;
     void Report(int achievementType, int num) const;

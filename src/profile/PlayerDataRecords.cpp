@@ -1,6 +1,7 @@
 // The feature records of the profile: rewards, activities, shop, gifts and the
 // platform settings the profile keeps. No operation here saves.
 #include <algorithm>
+#include <climits>
 #include <type_traits>
 
 #include "platform/core/Log.h"
@@ -17,7 +18,8 @@ JsonValue Ticks(int64_t ticks) {
 // ---- simple records -----------------------------------------------------------------
 
 int PlayerData::GetForeverDoubleCoin() {
-    return ReadParsedInt("ForeverDoubleCoin");
+    // 0 or 1: the race multiplies coins by one more than this.
+    return ReadParsedIntIn("ForeverDoubleCoin", 0, 1);
 }
 void PlayerData::SetForeverDoubleCoin(int state) {
     SetProperty("ForeverDoubleCoin", JsonValue(state));
@@ -30,7 +32,8 @@ void PlayerData::SetFreeRebornTimes(int times) {
     SetProperty("FreeRebornTimes", JsonValue(times));
 }
 void PlayerData::AddFreeRebornTimes() {
-    SetFreeRebornTimes(GetFreeRebornTimes() + 1);
+    const int times = GetFreeRebornTimes();
+    if (times < INT_MAX) SetFreeRebornTimes(times + 1);
 }
 int PlayerData::GetSignInTimes() {
     return ReadTypedInt("SignInTimes");
@@ -214,13 +217,6 @@ void PlayerData::SetRemoveAds(bool var) {
 }
 
 // Stored by name; a number naming a known kind is accepted too, as older writers stored one.
-PayType PlayerData::GetCommonGiftType() {
-    std::string text = ReadText("CommonGift", "GiftType");
-    auto type = EnumParse<PayType>(text);
-    if (!type || !EnumIsDefined(*type))
-        throw ProfileError("profile key \"CommonGift\" -> \"GiftType\": '" + text + "' is not an offer kind");
-    return *type;
-}
 void PlayerData::SetCommonGiftType(PayType type) {
     SetProperty("CommonGift", "GiftType", JsonValue(EnumName(type)));
 }

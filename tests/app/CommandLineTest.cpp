@@ -24,7 +24,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
         {{"--frames", "ten"}, "--frames needs a count"},
         {{"--frames", "-3"}, "--frames needs a count"},
         {{"--window", "800"}, "--window needs WIDTHxHEIGHT"},
-        {{"--window", "10x10"}, "--window needs WIDTHxHEIGHT"},
+        {{"--window", "10x10"}, "--window 10x10 is out of range: width 160 to 16384, height 120 to 16384"},
+        {{"--window", "160x90"}, "--window 160x90 is out of range"},
         {{"--seed", "1.5"}, "--seed needs a whole number"},
         {{"--frame-time", "0"}, "--frame-time needs seconds"},
         {{"--headless=yes"}, "--headless takes no value"},
@@ -38,6 +39,13 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
         {{"--press", "Nokey@5"}, "unknown key 'Nokey'"},
         {{"--headless", "--press", "R@5"}, "--press needs a window"},
         {{"--headless", "--ui-gallery"}, "--ui-gallery needs a window"},
+        // Bounded so that frame and level arithmetic cannot overflow.
+        {{"--level", "2147483647"}, "--level: levels go up to 9999"},
+        {{"--level", "99999999999"}, "--level needs a level number"},
+        {{"--races", "2147483647"}, "--races: at most 1000 in a row"},
+        {{"--frames", "2147483647"}, "--frames: at most 1000000000"},
+        {{"--press", "Space@1-2147483647"}, "--press: frames go up to 1000000000"},
+        {{"--press", "Space@2147483647"}, "--press: frames go up to 1000000000"},
     };
     for (const auto& [args, expected] : cases) {
         auto r = ParseCommandLine(args);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 
 #include "../platform/audio/AudioTestFiles.h"
@@ -151,6 +153,8 @@ struct Gendered {
     int model;
     const char* item;
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const Gendered& c, std::ostream* os) { *os << c.model << " " << c.item; }
 
 class AudioMangerGenderTest : public AudioMangerTest, public ::testing::WithParamInterface<Gendered> {};
 
@@ -163,9 +167,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioMangerGenderTest,
                          ::testing::Values(Gendered{SoundName::Exert, 503, "ExertFemale"},
                                            Gendered{SoundName::Exert, 403, "ExertMale"},
                                            Gendered{SoundName::Fly, 500, "FlyFemale"},
-                                           Gendered{SoundName::Fly, 600, "FlyMale"},
-                                           Gendered{SoundName::SecondJump, 599, "SecondJumpFemale"},
+                                           Gendered{SoundName::Fly, 300, "FlyMale"},
+                                           Gendered{SoundName::SecondJump, 505, "SecondJumpFemale"},
                                            Gendered{SoundName::SecondJump, 101, "SecondJumpMale"}));
+
+// The rule by the id alone (the profile only holds ids of existing characters).
+TEST(AudioMangerGenderRule, TypeFiveIsFemaleWhateverTheLevel) {
+    EXPECT_EQ(AudioManger::GenderedItem(SoundName::SecondJump, 599), "SecondJumpFemale");
+    EXPECT_EQ(AudioManger::GenderedItem(SoundName::Fly, 500), "FlyFemale");
+    EXPECT_EQ(AudioManger::GenderedItem(SoundName::Fly, 600), "FlyMale");
+    EXPECT_EQ(AudioManger::GenderedItem(SoundName::Exert, 499), "ExertMale");
+}
 
 TEST_F(AudioMangerTest, DriftSoundPlaysOnceUntilStopped) {
     null->defaultClipSeconds = 10;
@@ -176,6 +188,18 @@ TEST_F(AudioMangerTest, DriftSoundPlaysOnceUntilStopped) {
     audio->StopDriftSound(SoundName::Drifting);
     EXPECT_FALSE(audio->isPlayDriftSound);
     EXPECT_EQ(audio->GetPlayingAudioNumber("Drifting"), 0);
+    audio->PlayDriftSound(SoundName::Drifting);
+    EXPECT_EQ(audio->GetPlayingAudioNumber("Drifting"), 1);
+}
+
+// A scene change during a drift stops everything; the next drift is heard again.
+TEST_F(AudioMangerTest, ADriftCutByStopAllPlaysAgainOnTheNextDrift) {
+    null->defaultClipSeconds = 10;
+    audio->PlayDriftSound(SoundName::Drifting);
+    ASSERT_EQ(audio->GetPlayingAudioNumber("Drifting"), 1);
+    audio->StopAll();
+    EXPECT_EQ(audio->GetPlayingAudioNumber("Drifting"), 0);
+    Wait(0.5);
     audio->PlayDriftSound(SoundName::Drifting);
     EXPECT_EQ(audio->GetPlayingAudioNumber("Drifting"), 1);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/DataError.h"
 #include "support/EngineFixture.h"
 
@@ -22,6 +24,8 @@ struct LoadCase {
     const char* id;
     const char* expected;
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 using LoaderLog = EngineFixture;
 
@@ -67,6 +71,8 @@ struct BadCase {
     const char* text;
     const char* message;
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadTableTest : public EngineFixture, public ::testing::WithParamInterface<BadCase> {};
 
@@ -94,6 +100,31 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"ValuesWithoutKey", "ID,Name,Count\r\n1,a,5\r\n,b,6\r\n",
                               "Data/Fixture row after 1: the row has values but no key"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Half a megabyte: a 60,000-column header, 100,000 blank lines and one full row.
+// Counting the blank lines into the reservation asked for some 48 GB of buckets.
+TEST_F(LoaderLog, BlankLinesUnderAWideHeaderReserveNothing) {
+    const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const int columns = 60000;
+    std::string text = "ID";
+    std::string row = "1";
+    for (int c = 0; c < columns; ++c) {
+        text += ',';
+        text += digits[c % 62];
+        text += digits[c / 62 % 62];
+        text += digits[c / (62 * 62)];
+        row += ",x";
+    }
+    text += "\r\n";
+    for (int r = 0; r < 100000; ++r) text += "\r\n";
+    text += row + "\r\n";
+    ASSERT_LT(text.size(), 600000u);
+    Table t;
+    t.InitDataFromText("Data/Fixture", text);
+    EXPECT_EQ(t.GetDataRow(), 1);
+    EXPECT_EQ(t.ColumnNames().size(), static_cast<size_t>(columns));
+    EXPECT_EQ(t.GetProperty(t.ColumnNames().back(), std::string_view("1")), "x");
+}
 
 TEST_F(LoaderLog, TypedReadersNameTheCellThatDoesNotParse) {
     Table t;

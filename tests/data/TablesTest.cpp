@@ -153,6 +153,32 @@ TEST_F(TablesTest, NextAndMaxLevelValues) {
     EXPECT_FLOAT_EQ(model.GetMaxShapeTime(100), 10.0f);
 }
 
+// Character ids at the top of the integer range: the next and highest level ids
+// either fit or are refused, never wrapped round into some other character's id.
+TEST_F(TablesTest, LevelIdsAtTheIntegerLimitsAreRefusedNotWrapped) {
+    ModelData model;
+    model.InitDataFromText("Data/ModelData",
+                           "ID,MaxLevel\r\n2147483647,99\r\n2147483601,5\r\n2147483602,2147483647\r\n"
+                           "-2147483647,-2147483647\r\n");
+    EXPECT_EQ(model.NextLevelId(2147483601), 2147483602);
+    EXPECT_EQ(model.MaxLevelId(2147483601), 2147483605);
+    struct Case {
+        int id;
+        bool next;  // NextLevelId, else MaxLevelId
+    };
+    for (Case c : {Case{2147483647, true}, Case{2147483602, false}, Case{-2147483647, false},
+                   Case{-2147483647, true}}) {
+        try {
+            int result = c.next ? model.NextLevelId(c.id) : model.MaxLevelId(c.id);
+            ADD_FAILURE() << c.id << " gave " << result;
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file(), "Data/ModelData");
+            EXPECT_EQ(e.row(), std::to_string(c.id));
+            EXPECT_EQ(e.column(), "MaxLevel");
+        }
+    }
+}
+
 TEST_F(TablesTest, OfferedCharacterCountFromLevelOneRows) {
     // 23 rows: four types checked (101, 201, 301, 401), type 2 not offered.
     EXPECT_EQ(ModelData::Instance().GetDataRow(), 23);

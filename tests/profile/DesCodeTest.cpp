@@ -96,10 +96,11 @@ TEST_F(DesCodePasswordTest, StoredKeyIsUsedAsItIs) {
     EXPECT_FALSE(LogContains("key in null."));
 }
 
-TEST_F(DesCodePasswordTest, MissingKeyIsMadeFromTheDeviceIdentifierAndKept) {
+TEST_F(DesCodePasswordTest, MissingKeyIsMadeFromTheDeviceIdentifierQuietlyAndKept) {
     PlayerPrefs::DeleteKey(DesCode::kPasswordPrefsKey);
     std::string password = DesCode::PassWord();
-    EXPECT_TRUE(LogContains("key in null."));
+    // Every first run makes its key: nothing to report.
+    EXPECT_FALSE(LogContains("key in null."));
     EXPECT_EQ(password, DeviceIdentifier::Get().substr(0, 8));
     // Kept on disk at once, readable by the owner only.
     PlayerPrefs::Reload();

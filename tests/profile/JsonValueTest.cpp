@@ -98,6 +98,15 @@ TEST(JsonValueTest, ReaderTakesEveryEscapeForm) {
     EXPECT_EQ(JsonValue::Parse(R"("\ud83d")")->AsString(), "\xEF\xBF\xBD");  // a lone half
 }
 
+// A save must keep what was read: bytes that are not UTF-8 are written as U+FFFD,
+// so they read as U+FFFD too (two keys that differ only there are one key).
+TEST(JsonValueTest, BytesThatAreNotUtf8ReadAsTheyAreWritten) {
+    auto v = JsonValue::Parse("{\"a\xFF\": 1, \"a\xFE\": 2, \"b\": \"x\xC3\"}");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Dump(), R"({"a\ufffd":2,"b":"x\ufffd"})");
+    EXPECT_EQ(JsonValue::Parse(v->Dump()), v);
+}
+
 TEST(JsonValueTest, KeysKeepTheirFirstAddedOrder) {
     auto v = JsonValue::Parse(R"({"b":1, "a":true, "c":{"z":null,"y":[1,"x",1.5]}})");
     ASSERT_TRUE(v);

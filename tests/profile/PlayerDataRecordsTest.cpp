@@ -438,9 +438,13 @@ TEST_F(PlayerDataRecordsTest, CommonGiftTypeIsStoredAndReadByName) {
     EXPECT_EQ(data->GetCommonGiftType(), PayType::MonthCardGift);
     data->SetProperty("CommonGift", "GiftType", JsonValue(16));
     EXPECT_EQ(data->GetCommonGiftType(), PayType::MonthCardGift);
+    // Anything else gives way to the default's offer, with a log line.
     for (JsonValue bad : {JsonValue("Bogus"), JsonValue(999), JsonValue("monthcardgift")}) {
+        logs.clear();
         data->SetProperty("CommonGift", "GiftType", bad);
-        EXPECT_THROW(data->GetCommonGiftType(), ProfileError) << bad.Dump();
+        EXPECT_EQ(data->GetCommonGiftType(), PayType::DiscountGift) << bad.Dump();
+        EXPECT_EQ(data->GetProperty("CommonGift", "GiftType"), JsonValue("DiscountGift"));
+        EXPECT_TRUE(LogContains(bad.Dump())) << bad.Dump();
     }
 }
 
@@ -569,11 +573,14 @@ TEST_F(PlayerDataRecordsTest, DoubleCoinSetterRefreshesTheShop) {
     EXPECT_EQ(refreshed, 1);
 }
 
-// The host's "store 1" for these records is stored as true: an integer there
-// would end every typed read.
+// The host's "store 1" for these records is stored as true: an integer there is
+// not read as true but replaced by the default's value (false), with a log line.
 TEST_F(PlayerDataRecordsTest, TypedBooleanRecordsRefuseIntegers) {
     data->SetProperty("GamePlayingActivity", "Init", JsonValue(1));
-    EXPECT_THROW(data->GetGamePlayingActivityInit(), ProfileError);
+    EXPECT_FALSE(data->GetGamePlayingActivityInit());
+    EXPECT_EQ(data->GetProperty("GamePlayingActivity", "Init"), JsonValue(false));
+    EXPECT_TRUE(LogContains("\"GamePlayingActivity\" -> \"Init\": expected true or false, found 1"));
     data->SetProperty("CommonGift", "IsBuy", JsonValue(1));
-    EXPECT_THROW(data->GetCommonGiftIsBuy(), ProfileError);
+    EXPECT_FALSE(data->GetCommonGiftIsBuy());
+    EXPECT_EQ(data->GetProperty("CommonGift", "IsBuy"), JsonValue(false));
 }

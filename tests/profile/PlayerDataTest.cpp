@@ -206,18 +206,34 @@ TEST_F(PlayerDataTest, AKilledSaveNeverLeavesABrokenProfile) {
     const JsonObject defaults = FixtureDefault();
     std::mt19937 random(99);
     for (int round = 0; round < 40; ++round) {
+        // The child reports its first whole save through a pipe, so the kill
+        // always lands among its saves however slow the disk is.
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(saved[0]);
             PlayerData& data = PlayerData::Instance();
             for (int i = round * 100000;; ++i) {
                 data.SetItemNum(ItemType::Coin, i);
                 // The size changes from save to save so that a torn write would show.
                 data.SetPhoneNumber(std::string(static_cast<size_t>(i % 97) * 31, 'p'));
                 data.SaveData();
+                if (saved[1] >= 0) {
+                    const char one = 1;
+                    if (write(saved[1], &one, 1) != 1) _exit(3);
+                    close(saved[1]);
+                    saved[1] = -1;
+                }
             }
         }
-        usleep(std::uniform_int_distribution<int>(500, 12000)(random));
+        close(saved[1]);
+        char one = 0;
+        const ssize_t got = read(saved[0], &one, 1);
+        close(saved[0]);
+        ASSERT_EQ(got, 1) << "round " << round << ": the child never saved";
+        usleep(std::uniform_int_distribution<int>(0, 12000)(random));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -302,15 +318,21 @@ TEST_F(PlayerDataTest, ReadStylesAcceptOnlyTheirJsonForms) {
     }
 }
 
+// A malformed list gives way to the default's list, logged with its key and text;
+// where the default cannot stand in, the read ends naming both.
 TEST_F(PlayerDataTest, AMalformedListNamesItsKey) {
     PlayerData& data = PlayerData::Instance();
     data.SetProperty("LevelStarState", JsonValue("3|x|1"));
+    EXPECT_FALSE(data.GetLevelStarState().has_value());  // the default "" is no list
+    EXPECT_EQ(data.GetProperty("LevelStarState"), JsonValue(""));
+    EXPECT_TRUE(LogContains("\"LevelStarState\": expected a \"|\" list of integers, found \"3|x|1\""));
+    data.SetProperty("ProbeList", JsonValue("1|y"));
     try {
-        data.GetLevelStarState();
-        FAIL() << "a malformed list must end the read";
+        data.ReadIntList("ProbeList");
+        FAIL() << "a malformed list without a default must end the read";
     } catch (const ProfileError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"LevelStarState\""), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("'x'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"ProbeList\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("1|y"), std::string::npos) << e.what();
     }
 }
 

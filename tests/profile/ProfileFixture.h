@@ -27,14 +27,9 @@ protected:
     static constexpr const char* kKey = "12345678";
 
     void SetUp() override {
-        EngineFixture::SetUp();
-        oldResources_ = Application::ResourcesPath();
-        std::string pattern = (std::filesystem::temp_directory_path() / "mk-profile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        Application::SetPersistentDataPath(dir_);
-        Application::SetResourcesPath(FixturePath("profile"));
-        PlayerPrefs::Reload();
+        EngineFixture::SetUp();  // a private data folder, removed with the session
+        dir_ = Application::PersistentDataPath();
+        Application::SetResourcesPath(FixturePath("profile"));  // put back by the session
         PlayerPrefs::SetString(DesCode::kPasswordPrefsKey, kKey);
         PlayerData::Hooks::Reset();
         PlayerData::DestroyInstanceForTests();
@@ -43,10 +38,6 @@ protected:
     void TearDown() override {
         PlayerData::DestroyInstanceForTests();
         PlayerData::Hooks::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        Application::SetResourcesPath(oldResources_);
-        PlayerPrefs::Reload();
         EngineFixture::TearDown();
     }
 
@@ -98,7 +89,4 @@ protected:
     }
 
     std::string dir_;
-
-private:
-    std::string oldResources_;
 };

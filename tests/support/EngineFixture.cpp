@@ -1,16 +1,15 @@
 #include "support/EngineFixture.h"
 
-#include "platform/core/Random.h"
-
 void EngineFixture::SetUp() {
-    Engine::Get().Reset();
-    Random::InitState(12345);
+    session_.emplace();
     oldSink_ = Log::SetSink([this](const LogRecord& r) { logs.push_back(r); });
+    sinkSet_ = true;
 }
 
 void EngineFixture::TearDown() {
-    Engine::Get().Reset();
-    Log::SetSink(std::move(oldSink_));
+    session_.reset();
+    if (sinkSet_) Log::SetSink(std::move(oldSink_));
+    sinkSet_ = false;
 }
 
 void EngineFixture::RunFrames(int n, float dt) {

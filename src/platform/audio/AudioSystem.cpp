@@ -264,6 +264,28 @@ std::vector<std::string> AudioSystem::Categories() {
     return names;
 }
 
+namespace {
+// Decodes the item's file once; a file that does not decode is logged once.
+bool LoadItemClip(Item& item) {
+    if (item.clip < 0 && !item.clipFailed) {
+        std::string error;
+        item.clip = S().backend->LoadClip(item.path, error);
+        if (item.clip < 0) {
+            item.clipFailed = true;
+            Log::Error(kTag,
+                       "audio item \"" + item.config.id + "\": " + item.path + " does not decode: " + error);
+        }
+    }
+    return item.clip >= 0;
+}
+}  // namespace
+
+bool AudioSystem::Preload(std::string_view id) {
+    EnsureOpen();
+    int index = FindItem(id);
+    return index >= 0 && LoadItemClip(S().items[static_cast<size_t>(index)]);
+}
+
 bool AudioSystem::Play(std::string_view id, float volume) {
     EnsureOpen();
     State& s = S();
@@ -273,16 +295,7 @@ bool AudioSystem::Play(std::string_view id, float volume) {
         return false;
     }
     Item& item = s.items[static_cast<size_t>(index)];
-    if (item.clip < 0 && !item.clipFailed) {
-        std::string error;
-        item.clip = s.backend->LoadClip(item.path, error);
-        if (item.clip < 0) {
-            item.clipFailed = true;
-            Log::Error(kTag,
-                       "audio item \"" + item.config.id + "\": " + item.path + " does not decode: " + error);
-        }
-    }
-    if (item.clip < 0) return false;
+    if (!LoadItemClip(item)) return false;
     Reap();
     int voice = s.backend->PlayClip(item.clip, Gain(index, volume), item.config.loop);
     if (voice < 0 || voice >= static_cast<int>(s.voices.size())) {

@@ -60,6 +60,9 @@ public:
     static std::vector<std::string> ItemIds();
     static std::vector<std::string> Categories();
 
+    // Decodes the item's file now, so that its first play reads no file (a race
+    // readies the sounds of its steps). False when unknown or it does not decode.
+    static bool Preload(std::string_view id);
     // Plays a copy of the item at `volume` (0 to 1, under its category's volume).
     // False when the item is unknown, its file does not decode or no voice is free.
     static bool Play(std::string_view id, float volume = 1);

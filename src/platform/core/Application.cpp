@@ -29,6 +29,8 @@ const std::string& Application::PersistentDataPath() {
     return g_dataPath;
 }
 
+const std::string& Application::PersistentDataPathSetting() { return g_dataPath; }
+
 void Application::SetPersistentDataPath(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     g_dataPath = std::move(path);

@@ -15,6 +15,8 @@ public:
     // else ~/.local/share/mechakart. Created on first use. No trailing slash.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // The folder as set, without choosing or creating the default; empty when unset.
+    static const std::string& PersistentDataPathSetting();
 
     // The desktop build plays as a player; development builds count as the editor
     // environment (logging on, authoring aids available).

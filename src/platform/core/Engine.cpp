@@ -26,6 +26,7 @@ Engine::Engine() = default;
 void Engine::ReportException(Component* component, const char* hook, const char* what) {
     std::string where = component ? component->TypeName() + "." + hook : std::string(hook);
     if (component && component->gameObject()) where += " on '" + component->gameObject()->Path() + "'";
+    if (Engine& engine = Get(); engine.exceptionObserver && engine.exceptionObserver(where, what)) return;
     Log::Error("Engine", "exception in " + where + ": " + what);
 }
 

@@ -57,6 +57,10 @@ public:
     // Real time source for realtimeSinceStartup (the windowed app sets a wall clock);
     // without one, real time is the sum of the frame times given to Frame().
     std::function<double()> realtimeClock;
+    // Offered every exception the callback boundary caught: where (type, hook,
+    // object) and the error's text. Returning true takes over the report (the
+    // engine then logs nothing); unset or false: the engine logs it.
+    std::function<bool(const std::string& where, const std::string& what)> exceptionObserver;
 
     // Internal: lifecycle plumbing used by GameObject, Component and SceneManager.
     void Register(Component* component);

@@ -56,9 +56,15 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // The same into `out` (cleared first), reusing its storage.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
-        return out;
     }
     // Self first, then descendants depth-first in child order.
     template <class T>

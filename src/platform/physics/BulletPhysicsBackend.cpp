@@ -95,6 +95,8 @@ PhysicsBackend::Handle BulletPhysicsBackend::NewSlot() {
         return h;
     }
     slots_.emplace_back();
+    // Every slot can be freed without the free list growing in the middle of a step.
+    freeSlots_.reserve(slots_.capacity());
     return static_cast<Handle>(slots_.size() - 1);
 }
 
@@ -287,7 +289,7 @@ void BulletPhysicsBackend::TouchingPairs(std::vector<std::pair<uint64_t, uint64_
 namespace {
 struct SegmentVisitor final : btBroadphaseRayCallback {
     const std::vector<BulletPhysicsBackend::Slot>* slots;
-    const std::function<void(uint64_t)>* visit;
+    const PhysicsBackend::KeyVisitor* visit;
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object->getUserIndex2() != kKindCollider) return true;
@@ -298,7 +300,7 @@ struct SegmentVisitor final : btBroadphaseRayCallback {
 
 struct BoundsVisitor final : btBroadphaseAabbCallback {
     const std::vector<BulletPhysicsBackend::Slot>* slots;
-    const std::function<void(uint64_t)>* visit;
+    const PhysicsBackend::KeyVisitor* visit;
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object->getUserIndex2() != kKindCollider) return true;
@@ -308,8 +310,7 @@ struct BoundsVisitor final : btBroadphaseAabbCallback {
 };
 }  // namespace
 
-void BulletPhysicsBackend::QuerySegment(Vector3 from, Vector3 to,
-                                        const std::function<void(uint64_t)>& visit) const {
+void BulletPhysicsBackend::QuerySegment(Vector3 from, Vector3 to, const KeyVisitor& visit) const {
     SegmentVisitor cb;
     cb.slots = &slots_;
     cb.visit = &visit;
@@ -327,8 +328,7 @@ void BulletPhysicsBackend::QuerySegment(Vector3 from, Vector3 to,
     broadphase_->rayTest(a, b, cb);
 }
 
-void BulletPhysicsBackend::QueryBounds(Vector3 min, Vector3 max,
-                                       const std::function<void(uint64_t)>& visit) const {
+void BulletPhysicsBackend::QueryBounds(Vector3 min, Vector3 max, const KeyVisitor& visit) const {
     BoundsVisitor cb;
     cb.slots = &slots_;
     cb.visit = &visit;

@@ -42,8 +42,8 @@ public:
     void SetGravity(Vector3 gravity) override;
     void Step(float seconds) override;
     void TouchingPairs(std::vector<std::pair<uint64_t, uint64_t>>& out) const override;
-    void QuerySegment(Vector3 from, Vector3 to, const std::function<void(uint64_t)>& visit) const override;
-    void QueryBounds(Vector3 min, Vector3 max, const std::function<void(uint64_t)>& visit) const override;
+    void QuerySegment(Vector3 from, Vector3 to, const KeyVisitor& visit) const override;
+    void QueryBounds(Vector3 min, Vector3 max, const KeyVisitor& visit) const override;
     int ColliderCount() const override { return colliderCount_; }
     int DynamicBodyCount() const override { return bodyCount_; }
 

@@ -72,9 +72,22 @@ public:
     // Collider pairs (keys, smaller first) whose volumes overlapped in the last step.
     // At least one of each pair is a trigger and at least one is on a body.
     virtual void TouchingPairs(std::vector<std::pair<uint64_t, uint64_t>>& out) const = 0;
+    // A borrowed visitor of collider keys: the caller's callable and a function
+    // pointer, so that a query per step costs no allocation.
+    class KeyVisitor {
+    public:
+        template <class F>
+        explicit KeyVisitor(F& visit)
+            : context_(&visit), call_([](void* c, uint64_t key) { (*static_cast<F*>(c))(key); }) {}
+        void operator()(uint64_t key) const { call_(context_, key); }
+
+    private:
+        void* context_;
+        void (*call_)(void*, uint64_t);
+    };
     // Keys of colliders whose bounds the segment or the box may touch.
-    virtual void QuerySegment(Vector3 from, Vector3 to, const std::function<void(uint64_t)>& visit) const = 0;
-    virtual void QueryBounds(Vector3 min, Vector3 max, const std::function<void(uint64_t)>& visit) const = 0;
+    virtual void QuerySegment(Vector3 from, Vector3 to, const KeyVisitor& visit) const = 0;
+    virtual void QueryBounds(Vector3 min, Vector3 max, const KeyVisitor& visit) const = 0;
     virtual int ColliderCount() const = 0;
     virtual int DynamicBodyCount() const = 0;
 };

@@ -152,10 +152,15 @@ void PhysicsSystem::DropSimulation(Rigidbody* body) {
     body->sim_ = -1;
 }
 
-std::vector<Collider*> PhysicsSystem::CollidersOf(const Rigidbody* body) const {
-    std::vector<Collider*> out;
+void PhysicsSystem::CollidersOf(const Rigidbody* body, std::vector<Collider*>& out) const {
+    out.clear();
     for (Collider* c : colliders_)
         if (c->attached_ == body) out.push_back(c);
+}
+
+std::vector<Collider*> PhysicsSystem::CollidersOf(const Rigidbody* body) const {
+    std::vector<Collider*> out;
+    CollidersOf(body, out);
     return out;
 }
 
@@ -350,14 +355,14 @@ void PhysicsSystem::OnEngineReset() {
 
 // ---- queries -------------------------------------------------------------
 
-std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                  int layerMask) {
-    std::vector<RaycastHit> hits;
+template <class OnHit>
+void PhysicsSystem::VisitRayHits(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                 OnHit onHit) {
     const Vector3 dir = direction.normalized();
-    if (dir == Vector3::zero() || !(maxDistance >= 0)) return hits;
+    if (dir == Vector3::zero() || !(maxDistance >= 0)) return;
     SyncColliders();
     const float length = std::isfinite(maxDistance) ? maxDistance : 1e6f;
-    backend_->QuerySegment(origin, origin + dir * length, [&](uint64_t key) {
+    auto visit = [&](uint64_t key) {
         Collider* c = Find(key);
         if (!c || !InLayerMask(c, layerMask)) return;
         const OrientedBox& box = c->worldBox();
@@ -371,35 +376,63 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direct
         hit.distance = t;
         hit.point = origin + dir * t;
         hit.normal = normal;
-        hits.push_back(hit);
-    });
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
-        if (x.distance != y.distance) return x.distance < y.distance;
-        return x.collider->physicsKey() < y.collider->physicsKey();
-    });
+        onHit(hit);
+    };
+    backend_->QuerySegment(origin, origin + dir * length, PhysicsBackend::KeyVisitor(visit));
+}
+
+namespace {
+// Nearest first; equal distances by creation.
+bool NearerHit(const RaycastHit& x, const RaycastHit& y) {
+    if (x.distance != y.distance) return x.distance < y.distance;
+    return x.collider->physicsKey() < y.collider->physicsKey();
+}
+}  // namespace
+
+void PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                               std::vector<RaycastHit>& hits) {
+    hits.clear();
+    VisitRayHits(origin, direction, maxDistance, layerMask, [&](const RaycastHit& hit) { hits.push_back(hit); });
+    std::sort(hits.begin(), hits.end(), NearerHit);
+}
+
+std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                  int layerMask) {
+    std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, maxDistance, layerMask, hits);
     return hits;
 }
 
 bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                             RaycastHit* hit) {
-    std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask);
-    if (hits.empty()) return false;
-    if (hit) *hit = hits.front();
+    // Only the nearest hit is kept: a ray per step costs no allocation.
+    RaycastHit nearest;
+    VisitRayHits(origin, direction, maxDistance, layerMask, [&](const RaycastHit& h) {
+        if (!nearest.collider || NearerHit(h, nearest)) nearest = h;
+    });
+    if (!nearest.collider) return false;
+    if (hit) *hit = nearest;
     return true;
+}
+
+void PhysicsSystem::OverlapSphere(Vector3 centre, float radius, int layerMask, std::vector<Collider*>& out) {
+    out.clear();
+    if (!(radius >= 0)) return;
+    SyncColliders();
+    const Vector3 r{radius, radius, radius};
+    auto visit = [&](uint64_t key) {
+        Collider* c = Find(key);
+        if (!c || !InLayerMask(c, layerMask)) return;
+        if (Vector3::Distance(c->worldBox().ClosestPoint(centre), centre) <= radius) out.push_back(c);
+    };
+    backend_->QueryBounds(centre - r, centre + r, PhysicsBackend::KeyVisitor(visit));
+    std::sort(out.begin(), out.end(),
+              [](const Collider* x, const Collider* y) { return x->physicsKey() < y->physicsKey(); });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 centre, float radius, int layerMask) {
     std::vector<Collider*> out;
-    if (!(radius >= 0)) return out;
-    SyncColliders();
-    const Vector3 r{radius, radius, radius};
-    backend_->QueryBounds(centre - r, centre + r, [&](uint64_t key) {
-        Collider* c = Find(key);
-        if (!c || !InLayerMask(c, layerMask)) return;
-        if (Vector3::Distance(c->worldBox().ClosestPoint(centre), centre) <= radius) out.push_back(c);
-    });
-    std::sort(out.begin(), out.end(),
-              [](const Collider* x, const Collider* y) { return x->physicsKey() < y->physicsKey(); });
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    OverlapSphere(centre, radius, layerMask, out);
     return out;
 }

@@ -55,11 +55,15 @@ public:
     Vector3 gravity() const { return gravity_; }
     void SetGravity(Vector3 gravity);
 
+    // The nearest hit only; allocates nothing.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hit);
-    // Every hit, nearest first.
+    // Every hit, nearest first; the second form refills `hits`, reusing its storage.
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask);
-    // Colliders touching the sphere, in key order.
+    void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                    std::vector<RaycastHit>& hits);
+    // Colliders touching the sphere, in key order; the second form refills `out`.
     std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, int layerMask);
+    void OverlapSphere(Vector3 centre, float radius, int layerMask, std::vector<Collider*>& out);
 
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
@@ -76,11 +80,14 @@ public:
     void Remove(Rigidbody* body);
     void DropSimulation(Rigidbody* body);
     std::vector<Collider*> CollidersOf(const Rigidbody* body) const;
+    void CollidersOf(const Rigidbody* body, std::vector<Collider*>& out) const;  // refills `out`
 
     PhysicsSystem();
     ~PhysicsSystem() override;
 
 private:
+    template <class OnHit>
+    void VisitRayHits(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, OnHit onHit);
     enum class Event : uint8_t { Exit, Enter, Stay };
     struct Pending {
         Event event;

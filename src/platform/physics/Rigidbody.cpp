@@ -81,7 +81,10 @@ void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, f
     float distance = std::numeric_limits<float>::max();
     bool inside = false;
     bool anyCollider = false;
-    for (Collider* c : PhysicsSystem::Get().CollidersOf(this)) {
+    // A blast happens inside a race step: the list of the body's colliders reuses its storage.
+    static std::vector<Collider*> colliders;
+    PhysicsSystem::Get().CollidersOf(this, colliders);
+    for (Collider* c : colliders) {
         const OrientedBox box = c->ComputeWorldBox();
         anyCollider = true;
         if (box.Contains(position)) {

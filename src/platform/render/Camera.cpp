@@ -32,12 +32,19 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out = RenderRegistry::cameras;
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) {
+    std::vector<Camera*> out;
+    AllCameras(out);
+    return out;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.assign(RenderRegistry::cameras.begin(), RenderRegistry::cameras.end());
+    // Creation orders are unique, so the order is total and a plain sort (which,
+    // unlike a stable one, needs no buffer) gives it.
+    std::sort(out.begin(), out.end(), [](Camera* a, Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->order_ < b->order_;
     });
-    return out;
 }
 
 int Camera::allCamerasCount() {

@@ -32,6 +32,8 @@ public:
     static Camera* main();
     // Enabled cameras on active objects, in drawing order.
     static std::vector<Camera*> allCameras();
+    // The same into `out`, reusing its storage (the renderer asks every frame).
+    static void AllCameras(std::vector<Camera*>& out);
     static int allCamerasCount();
 
     // The viewport in pixels of the target.

@@ -8,6 +8,7 @@ void NullRenderBackend::SetTarget(RenderTexture* target, RectInt viewport) {
 }
 
 void NullRenderBackend::Clear(bool color, bool depth, Color clearColor) {
+    if (!recording) return;
     Record r;
     r.kind = Kind::Clear;
     r.target = target_;
@@ -20,6 +21,7 @@ void NullRenderBackend::Clear(bool color, bool depth, Color clearColor) {
 
 void NullRenderBackend::DrawMeshInstanced(const Mesh& mesh, const Material& material, int pass,
                                           const InstanceData* instances, int count, const FrameConstants&) {
+    if (!recording) return;
     Record r;
     r.kind = Kind::Mesh;
     r.target = target_;
@@ -35,6 +37,7 @@ void NullRenderBackend::DrawMeshInstanced(const Mesh& mesh, const Material& mate
 
 void NullRenderBackend::DrawDynamic(const DynamicGeometry& geometry, const Material& material, int pass,
                                     const FrameConstants&) {
+    if (!recording) return;
     Record r;
     r.kind = Kind::Dynamic;
     r.target = target_;
@@ -48,6 +51,7 @@ void NullRenderBackend::DrawDynamic(const DynamicGeometry& geometry, const Mater
 
 void NullRenderBackend::Blit(Texture* source, RenderTexture* destination, RectInt viewport,
                              const Material& material, int pass) {
+    if (!recording) return;
     Record r;
     r.kind = Kind::Blit;
     r.target = destination;

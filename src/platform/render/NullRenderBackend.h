@@ -27,6 +27,10 @@ public:
         std::vector<std::pair<std::string, Texture*>> textures;
     };
 
+    // Off, the calls are only counted by the renderer and nothing is kept, as on a
+    // GL device (allocation and speed checks of the renderer itself).
+    bool recording = true;
+
     bool isNull() const override { return true; }
     void BeginFrame(int, int) override { records_.clear(); }
     void SetTarget(RenderTexture* target, RectInt viewport) override;

@@ -115,7 +115,8 @@ void RenderSystem::Render() {
     }
     current_ = {};
     backend_->BeginFrame(Screen::width(), Screen::height());
-    std::vector<Camera*> cameras = Camera::allCameras();
+    Camera::AllCameras(cameras_);
+    const std::vector<Camera*>& cameras = cameras_;
     // Unless the first camera on the screen paints all of it, start from black
     // rather than whatever the last frame left.
     const Camera* firstOnScreen = nullptr;
@@ -144,9 +145,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     const RectInt px = camera.pixelRect();
     if (px.width <= 0 || px.height <= 0) return;
     ++current_.cameras;
-    std::vector<ImageEffect*> effects;
-    for (ImageEffect* e : camera.gameObject()->GetComponents<ImageEffect>())
-        if (e->isActiveAndEnabled()) effects.push_back(e);
+    if (effectLists_.size() <= cameraDepth_) effectLists_.emplace_back();
+    std::vector<ImageEffect*>& effects = effectLists_[cameraDepth_];
+    struct Nesting {
+        size_t& depth;
+        explicit Nesting(size_t& d) : depth(d) { ++depth; }
+        ~Nesting() { --depth; }
+    } nesting(cameraDepth_);
+    camera.gameObject()->GetComponents(effects);
+    std::erase_if(effects, [](const ImageEffect* e) { return !e->isActiveAndEnabled(); });
     RenderTexture* output = camera.targetTexture.get();
     if (effects.empty()) {
         DrawCameraContents(camera, output, px);
@@ -272,8 +279,15 @@ void RenderSystem::DrawCameraContents(Camera& camera, RenderTexture* target, Rec
 }
 
 void RenderSystem::Submit(std::vector<DrawItem>& items, const FrameConstants& frame) {
-    order_.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i) order_[i] = i;
+    // Opaque items first, each part in submission order (what a stable partition
+    // gives, without its buffer).
+    order_.clear();
+    order_.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!IsTransparent(items[i])) order_.push_back(i);
+    const auto opaqueEnd = static_cast<std::ptrdiff_t>(order_.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        if (IsTransparent(items[i])) order_.push_back(i);
     auto sameBatch = [&](size_t a, size_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
@@ -282,8 +296,7 @@ void RenderSystem::Submit(std::vector<DrawItem>& items, const FrameConstants& fr
     };
     // Opaque first: gather each (queue, order, material, mesh) group, then draw the
     // groups nearest-first so that the depth test rejects hidden pixels early.
-    auto mid = std::stable_partition(order_.begin(), order_.end(),
-                                     [&](size_t i) { return !IsTransparent(items[i]); });
+    auto mid = order_.begin() + opaqueEnd;
     std::sort(order_.begin(), mid, [&](size_t a, size_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
@@ -303,22 +316,27 @@ void RenderSystem::Submit(std::vector<DrawItem>& items, const FrameConstants& fr
         size_t end = g + 1 < groupStarts_.size() ? groupStarts_[g + 1] : opaqueCount;
         groups.emplace_back(groupStarts_[g], end - groupStarts_[g]);
     }
-    std::stable_sort(groups.begin(), groups.end(), [&](auto a, auto b) {
+    // Ties keep the gathered order (the group's start): a total order, so a plain
+    // sort gives the stable result without a buffer.
+    std::sort(groups.begin(), groups.end(), [&](auto a, auto b) {
         const DrawItem& x = items[order_[a.first]];
         const DrawItem& y = items[order_[b.first]];
         if (x.queue != y.queue) return x.queue < y.queue;
         if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        return x.distance < y.distance;  // each group's nearest item leads it
+        if (x.distance != y.distance) return x.distance < y.distance;  // each group's nearest item leads it
+        return a.first < b.first;
     });
     for (auto [start, count] : groups) SubmitRun(items, &order_[start], count, frame);
 
     // Transparent: strictly back to front; neighbours that share mesh and material still join.
-    std::stable_sort(mid, order_.end(), [&](size_t a, size_t b) {
+    // Ties keep submission order (the item index): total, so no stable sort needed.
+    std::sort(mid, order_.end(), [&](size_t a, size_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
         if (x.queue != y.queue) return x.queue < y.queue;
         if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        return x.distance > y.distance;
+        if (x.distance != y.distance) return x.distance > y.distance;
+        return a < b;
     });
     for (size_t i = opaqueCount; i < order_.size();) {
         size_t j = i + 1;

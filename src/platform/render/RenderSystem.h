@@ -13,6 +13,7 @@
 // record of what would have been drawn. It clears and draws the frame in the
 // Render phase and the diagnostics labels in the Present phase; swapping the
 // buffers stays with the app.
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 
 class Camera;
 class GlWindow;
+class ImageEffect;
 class NullRenderBackend;
 class TextRasterizer;
 
@@ -91,6 +93,12 @@ private:
     std::vector<size_t> order_;
     std::vector<size_t> groupStarts_;
     std::vector<std::pair<size_t, size_t>> groups_;  // (start, count) in order_
+    // Per-frame lists that keep their storage: the cameras, and the image effects
+    // of each camera being drawn (one list per nesting level: an effect may draw
+    // another camera).
+    std::vector<Camera*> cameras_;
+    std::deque<std::vector<ImageEffect*>> effectLists_;
+    size_t cameraDepth_ = 0;
     RenderTexture* effectOutput_ = nullptr;
     RectInt effectOutputRect_;
     int frame_ = 0;

@@ -34,7 +34,12 @@ public:
     // The factory registered under `typeName`, or null.
     static const ComponentFactory* FindComponentType(std::string_view typeName);
     // Builds a tree from a parsed template; throws std::runtime_error naming the
-    // problem when the description is malformed.
+    // problem when the description is malformed (a field of the wrong type, a
+    // number out of range, nesting deeper than 64). All or nothing: on an error
+    // no object of the template is left.
     static GameObject* BuildFromJson(const nlohmann::ordered_json& description, Transform* parent,
                                      std::string_view source);
+    // The text of a template file parsed and built; null (and a log line naming
+    // `source`) when it is not valid JSON or not a valid template.
+    static GameObject* InstantiateFromText(std::string_view text, Transform* parent, std::string_view source);
 };

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "AudioTestFiles.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
@@ -196,6 +198,8 @@ struct BadContainer {
     const char* text;
     const char* message;
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const BadContainer& c, std::ostream* os) { *os << c.name; }
 
 class AudioContainerErrorTest : public AudioSystemTest, public ::testing::WithParamInterface<BadContainer> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 OrientedBox Box(Vector3 center, Vector3 size, float yawDegrees = 0) {
     PhysicsBox b;
@@ -20,6 +22,8 @@ struct RayCase {
     float distance;
     Vector3 normal;
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.label; }
 
 class OrientedBoxRayTest : public ::testing::TestWithParam<RayCase> {};
 

@@ -55,4 +55,18 @@ TEST_F(PlayerPrefsTest, UnsavedChangesAreNotWrittenAndAGarbledFileIsIgnored) {
     EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::FilePath() + ".unreadable"));
     EXPECT_EQ(PlayerPrefs::GetInt("missing", -3), -3);
 }
+
+// Values are bytes (a folder path on Linux need not be UTF-8), and so may be the
+// folder the store lives in.
+TEST_F(PlayerPrefsTest, ValuesThatAreNotUtf8AndAFolderWhoseNameIsNotRoundTrip) {
+    dir += "/caf\xe9";
+    Application::SetPersistentDataPath(dir);
+    PlayerPrefs::Reload();
+    const std::string bytes[] = {"/home/caf\xe9/mechakart", std::string("\xff\xfe\0z", 4), "\xc3", "plain"};
+    for (size_t i = 0; i < std::size(bytes); ++i) PlayerPrefs::SetString("k" + std::to_string(i), bytes[i]);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    for (size_t i = 0; i < std::size(bytes); ++i) EXPECT_EQ(PlayerPrefs::GetString("k" + std::to_string(i)), bytes[i]) << i;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "prefs.json"));
+}
 }  // namespace

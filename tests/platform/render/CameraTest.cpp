@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "RenderFixture.h"
@@ -13,6 +15,8 @@ struct MaskCase {
     int cullingMask;
     bool drawn;
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << "layer " << c.objectLayer << " mask " << c.cullingMask; }
 
 class CameraCullingTest : public RenderFixture, public ::testing::WithParamInterface<MaskCase> {};
 

@@ -1,5 +1,5 @@
 // Draws on a real GL context (SDL's offscreen driver, llvmpipe here) and checks
-// colours read back from the frame. Skips when no context can be made.
+// colours read back from the frame. Skips when no context can be made (fails in CI).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,10 +14,12 @@
 #include "RadialBlurChain.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/OffscreenGl.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "support/EngineFixture.h"
+#include "support/GlContextRequirement.h"
 
 namespace {
 struct Rgb {
@@ -28,23 +30,16 @@ class GlRenderTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions o;
-        o.width = 320;
-        o.height = 240;
-        o.vsync = false;
-        std::string error;
-        window = GlWindow::Create(o, &error);
-        if (!window) GTEST_SKIP() << "no GL context: " << error;
-        rs = RenderSystem::Install(window.get());
+        gl.emplace(320, 240);
+        window = gl->window();
+        MK_REQUIRE_GL_CONTEXT(window, gl->error());
+        rs = gl->renderSystem();
         RenderSettings::skyColor = {0.2f, 0.4f, 0.9f, 1};
         RenderSettings::ambientLight = {0.3f, 0.3f, 0.3f, 1};
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        RenderSystem::Uninstall();
-        window.reset();
+        gl.reset();
     }
     Camera* MakeCamera(Vector3 position) {
         GameObject* go = GameObject::Create("Main Camera");
@@ -80,7 +75,8 @@ protected:
             EXPECT_TRUE(window->SaveScreenshot(std::string(dir) + "/" + name + ".png", &error)) << error;
         }
     }
-    std::unique_ptr<GlWindow> window;
+    std::optional<OffscreenGl> gl;  // the context and the render system on it
+    GlWindow* window = nullptr;
     RenderSystem* rs = nullptr;
 };
 

@@ -64,6 +64,51 @@ TEST_F(PrefabsTest, CodeBuildersWinAndBadTemplatesAreLoggedNotThrown) {
     EXPECT_EQ(GameObject::Find("Broken"), nullptr);
 }
 
+// A template with one bad field anywhere builds nothing at all: no object of it
+// is left under the parent, and the log names the field.
+TEST_F(PrefabsTest, BadFieldsAreRefusedBeforeAnythingIsBuilt) {
+    std::string deep = R"({"name": "Leaf"})";
+    for (int i = 0; i < 80; ++i) deep = R"({"name": "Level", "children": [)" + deep + "]}";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"active as text", R"({"name": "A", "active": "yes"})", "'active' must be true or false"},
+        {"tag as number", R"({"name": "A", "tag": 5})", "'tag' must be text"},
+        {"name as list", R"({"name": ["A"]})", "'name' must be text"},
+        {"layer beyond int", R"({"name": "A", "layer": 1e20})", "'layer' must be a whole number"},
+        {"layer 40", R"({"name": "A", "layer": 40})", "'layer' must be a whole number"},
+        {"layer 2.5", R"({"name": "A", "layer": 2.5})", "'layer' must be a whole number"},
+        {"position beyond float", R"({"name": "A", "position": [1e39, 0, 0]})", "not a number a float can hold"},
+        {"scale as text", R"({"name": "A", "scale": "big"})", "'scale' must be an array of three numbers"},
+        {"components as object", R"({"name": "A", "components": {"type": "Probe"}})", "'components' must be a list"},
+        {"component field of the wrong type", R"({"name": "A", "components": [{"type": "Probe", "label": 5}]})",
+         "component 'Probe'"},
+        {"bad grandchild", R"({"name": "A", "children": [{"name": "B", "children": [{"name": "C", "layer": -1}]}]})",
+         "node 'C'"},
+        {"bad second child", R"({"name": "A", "children": [{"name": "B"}, {"name": "C", "active": 1}]})",
+         "node 'C'"},
+        {"nested too deep", deep, "nest deeper than 64"},
+    };
+    GameObject* holder = GameObject::Create("Holder");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        EXPECT_EQ(Prefabs::InstantiateFromText(c.text, holder->transform(), "Templates/Case"), nullptr);
+        EXPECT_EQ(holder->transform()->childCount(), 0);
+        EXPECT_TRUE(LogContains(c.logged)) << (logs.empty() ? "no log" : logs.back().message);
+        EXPECT_TRUE(LogContains("Templates/Case"));
+    }
+    GameObject* ok = Prefabs::InstantiateFromText(
+        R"({"name": "Ok", "layer": 31, "children": [{"name": "Kid", "position": [1, 2, 3]}]})", holder->transform(),
+        "Templates/Ok");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->layer(), 31);
+    EXPECT_EQ(ok->transform()->Find("Kid")->localPosition().y, 2.0f);
+}
+
 TEST_F(PrefabsTest, ResourcePathsCannotLeaveTheRoot) {
     EXPECT_FALSE(Resources::LoadText("../platform/Templates/Gate.prefab.json").has_value());
     EXPECT_FALSE(Resources::LoadText("/etc/passwd").has_value());

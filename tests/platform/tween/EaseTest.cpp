@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 struct EaseCase {
     Ease ease;
     float half;  // value at t = 0.5
 };
+// A readable case name in test listings (and stable ctest names).
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << "ease " << static_cast<int>(c.ease); }
 
 class EaseTest : public ::testing::TestWithParam<EaseCase> {};
 

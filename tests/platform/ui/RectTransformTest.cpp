@@ -10,6 +10,8 @@ struct Screen {
     const char* name;
     int width, height;
 };
+// Readable, stable test names in ctest.
+void PrintTo(const Screen& c, std::ostream* os) { *os << c.name; }
 
 class RectTransformTest : public UIFixture, public ::testing::WithParamInterface<Screen> {
 protected:

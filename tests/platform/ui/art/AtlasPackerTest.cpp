@@ -16,6 +16,8 @@ struct PackCase {
     int page, count, minSide, maxSide;
     int expectedPagesAtLeast;
 };
+// Readable, stable test names in ctest.
+void PrintTo(const PackCase& c, std::ostream* os) { *os << c.name; }
 
 class AtlasPackerCases : public ::testing::TestWithParam<PackCase> {};
 

@@ -27,6 +27,8 @@ struct BadCase {
     const char* text;
     const char* mentions;
 };
+// Readable, stable test names in ctest.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class SpriteFamilyMetadataErrors : public ::testing::TestWithParam<BadCase> {};
 

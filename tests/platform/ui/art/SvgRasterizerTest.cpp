@@ -9,6 +9,8 @@ struct SizeCase {
     const char* svg;
     float width, height;  // 0: no size
 };
+// Readable, stable test names in ctest.
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 class SvgDocumentSize : public ::testing::TestWithParam<SizeCase> {};
 

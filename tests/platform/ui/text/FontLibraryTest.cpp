@@ -61,6 +61,8 @@ struct BadList {
     const char* json;
     const char* mentions;
 };
+// Readable, stable test names in ctest.
+void PrintTo(const BadList& c, std::ostream* os) { *os << c.name; }
 
 class FontListErrors : public ::testing::TestWithParam<BadList> {};
 

@@ -38,6 +38,8 @@ struct TagCase {
     const char* name;
     std::string text, visible, tints;
 };
+// Readable, stable test names in ctest.
+void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
 
 class RichTextCases : public ::testing::TestWithParam<TagCase> {};
 

@@ -12,6 +12,8 @@ struct WrapCase {
     int lineWidth;
     std::string expected;
 };
+// Readable, stable test names in ctest.
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class WarpWordCases : public ::testing::TestWithParam<WrapCase> {};
 
@@ -92,6 +94,8 @@ struct LineOfNumCase {
     int lineOfNum;
     std::string stored;
 };
+// Readable, stable test names in ctest.
+void PrintTo(const LineOfNumCase& c, std::ostream* os) { *os << c.name; }
 
 class LineOfNumCases : public ::testing::TestWithParam<LineOfNumCase> {};
 

@@ -11,6 +11,8 @@ struct DecodeCase {
     std::string bytes;
     std::u32string expected;
 };
+// Readable, stable test names in ctest.
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class Utf8DecodeCases : public ::testing::TestWithParam<DecodeCase> {};
 

@@ -1,7 +1,0 @@
-#include "race/NormalCarControl.h"
-
-#include "race/CarMove.h"
-
-void NormalCarControl::OnEnable() {
-    carMove = GetComponent<CarMove>();
-}

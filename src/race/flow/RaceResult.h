@@ -1,0 +1,34 @@
+#pragma once
+// What a finished race earned, read from the race state and the referee, and
+// its commit to the profile as the end-of-race screen does it: coins and eggs in
+// both modes; in level mode, on a win, the fruit rewards, the stars and their
+// awards, the completed missions and the next challenge level, on a loss one
+// more failure of the level.
+#include <string>
+#include <vector>
+
+struct RaceResult {
+    std::string mode;  // the GameLevelModel name
+    int level = 0;     // 0 in endless mode
+    bool endless = false;
+    bool win = false;
+    int rank = 0;
+    float raceTime = 0;  // seconds of race clock
+    int coins = 0;       // credited coins (race coins times the coin factor, rounded)
+    int eggs = 0;
+    int stars = 0;
+    std::vector<int> missions;
+    int distance = 0;  // whole metres the player drove
+    int jewels = 0;    // endless: the jewel figure shown for the distance
+    long long steps = 0;
+
+    // Reads the running race's state (GameData, CarManager).
+    static RaceResult FromRace();
+    // Coins credited for `raceCoins` at factor `percent` (a decimal of hundredths):
+    // nearest, halves to even, computed exactly; none for no coins or no factor.
+    static int CreditedCoins(int raceCoins, float percent);
+    // Writes the result into the profile (not saved here: the next scene load saves).
+    void Commit() const;
+    // The one-line JSON summary; wallSeconds < 0 leaves that field out.
+    std::string ToJson(double wallSeconds) const;
+};

@@ -1,0 +1,51 @@
+#include "race/scenes/MenuSceneSeam.h"
+
+#include "foundation/GlobalConst.h"
+#include "platform/core/GameObject.h"
+#include "profile/PlayerData.h"
+#include "race/scenes/EventLayerController.h"
+#include "race/scenes/LoadingPage.h"
+#include "race/scenes/RaceHooks.h"
+
+void MenuSceneSeam::Awake() {
+    Instance = this;
+    RaceHooks::showModule = [this](UISceneModuleType m) { ShowModule(m); };
+}
+
+void MenuSceneSeam::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+        RaceHooks::showModule = nullptr;
+    }
+}
+
+void MenuSceneSeam::Start() {
+    if (EventLayerController* layers = EventLayerController::Instance) layers->Init();
+    if (GlobalConst::FirstIn) {
+        GlobalConst::FirstIn = false;
+        LoadingPage* page = LoadingPage::Instance ? LoadingPage::Instance : LoadingPage::Create();
+        GlobalConst::SceneName = SceneType::UIScene;
+        page->InitScene();
+    }
+    GlobalConst::IsReady = true;
+    GlobalConst::IsUIReady = true;
+}
+
+void MenuSceneSeam::ShowModule(UISceneModuleType module) {
+    if (EventLayerController* layers = EventLayerController::Instance) layers->SetEventLayer(module);
+    if (module != UISceneModuleType::MainInterface) return;
+    ++arrivals;
+    PlannedRace race;
+    if (!nextRace || !nextRace(race)) {
+        if (onIdle) onIdle();
+        return;
+    }
+    // Next frame: the loading page is still finishing this arrival.
+    Invoke("StartRace", 0, [race] {
+        PlayerData& profile = PlayerData::Instance();
+        profile.SetGameMode(race.endless ? "WuJin" : "Level");
+        if (!race.endless) profile.SetSelectedLevel(race.level);
+        GlobalConst::SceneName = SceneType::GameScene;
+        if (LoadingPage* page = LoadingPage::Instance) page->LoadScene();
+    });
+}

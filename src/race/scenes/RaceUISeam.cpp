@@ -1,0 +1,118 @@
+#include "race/scenes/RaceUISeam.h"
+
+#include "foundation/GlobalConst.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "race/presentation/AnimatorManager.h"
+#include "race/flow/CarManager.h"
+#include "race/cars/CarMove.h"
+#include "race/scenes/EventLayerController.h"
+#include "race/flow/GameController.h"
+#include "race/flow/GameData.h"
+#include "race/scenes/LoadingPage.h"
+#include "race/cars/PlayerCarControl.h"
+#include "race/scenes/RaceHooks.h"
+
+void RaceUISeam::Awake() {
+    Instance = this;
+    RaceHooks::showModule = [this](UISceneModuleType m) { ShowModule(m); };
+}
+
+void RaceUISeam::Start() {
+    if (EventLayerController* layers = EventLayerController::Instance) layers->Init();
+    // The race's modules exist from here on: the loading page may open the race.
+    GlobalConst::IsUIReady = true;
+}
+
+void RaceUISeam::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+        RaceHooks::showModule = nullptr;
+    }
+}
+
+void RaceUISeam::ShowModule(UISceneModuleType module) {
+    shown.push_back(module);
+    curBoxType = module;
+    if (EventLayerController* layers = EventLayerController::Instance) layers->SetEventLayer(module);
+    GameController* controller = GameController::Instance;
+    using M = UISceneModuleType;
+    switch (module) {
+        case M::GamePlayerUI:
+            SetPlaying(true);
+            break;
+        case M::GameSkill:
+            StopCoroutine("IECountdown");
+            StartCoroutine("IECountdown", IECountdown());
+            break;
+        case M::HintInGame:
+            Invoke("CloseBanner", bannerSeconds, [] {
+                if (GameController* c = GameController::Instance; c && c->hintCallback) c->hintCallback();
+            });
+            break;
+        case M::GameRank:
+            Invoke("CloseRank", rankScreenSeconds, [] {
+                if (GameController* c = GameController::Instance) c->ShowEndGame();
+            });
+            break;
+        case M::GameReborn:
+            ++revivesOffered;
+            if (acceptRevive && acceptRevive()) {
+                if (controller) controller->Reborn();
+                ShowModule(M::GamePlayerUI);
+            } else {
+                ShowModule(M::GameEndingScore);
+            }
+            break;
+        case M::GameEndingScore:
+            SetPlaying(false);
+            result = RaceResult::FromRace();
+            result.Commit();
+            if (onResult) onResult(result);
+            if (leaveAfterResult) {
+                Invoke("Leave", 1.0f, [] {
+                    GlobalConst::ShowModuleType = static_cast<int>(UISceneModuleType::MainInterface);
+                    GlobalConst::SceneName = SceneType::UIScene;
+                    if (LoadingPage* page = LoadingPage::Instance) page->LoadScene();
+                });
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+Coroutine RaceUISeam::IECountdown() {
+    co_await WaitForSeconds(countdownSeconds);
+    if (GameController* controller = GameController::Instance) controller->StartGo();
+    ShowModule(UISceneModuleType::GamePlayerUI);
+}
+
+void RaceUISeam::SetPlaying(bool playing) {
+    playing_ = playing;
+    if (PlayerCarControl* player = PlayerCarControl::Instance) player->steerByKeys = playing;
+}
+
+void RaceUISeam::Update() {
+    if (!playing_) return;
+    PlayerCarControl* player = PlayerCarControl::Instance;
+    if (!player || !player->carMove) return;
+    CarMove* car = player->carMove;
+    // The prop buttons of the race display, until it and the props exist: a
+    // speed-up and the robot form (also beside the driver, to show them off).
+    if (CarManager* cars = CarManager::Instance; cars && GameData::Instance && GameData::IsRunning()) {
+        const float speedUpTime = GameData::Instance->SpeedUpTime > 0 ? GameData::Instance->SpeedUpTime : 3;
+        const float shapeTime = GameData::Instance->ShapeTime > 0 ? GameData::Instance->ShapeTime : 6;
+        if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::JoystickButton0))
+            cars->StartSpeedUp(car->propCon, speedUpTime);
+        if (Input::GetKeyDown(KeyCode::R) || Input::GetKeyDown(KeyCode::JoystickButton2))
+            cars->StartShapeShift(car->propCon, shapeTime);
+    }
+    // The driver leans into each steer and back, whoever steers.
+    if (AnimatorManager* anim = car->animManager) {
+        if (car->isTurnLeft != leanLeft_) car->isTurnLeft ? anim->LeftMove() : anim->LeftMoveBack();
+        if (car->isTurnRight != leanRight_) car->isTurnRight ? anim->RightMove() : anim->RightMoveBack();
+    }
+    leanLeft_ = car->isTurnLeft;
+    leanRight_ = car->isTurnRight;
+}
