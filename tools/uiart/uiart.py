@@ -4,7 +4,8 @@ one SVG per frame plus the family.json with nine-slice borders and pivots.
 Deterministic: the same recipes give the same bytes. Usage:
     tools/uiart/uiart.py [resources/UI/Sprites]
 Families written here are owned by this script: stale SVGs in them are removed
-(PNG frames, such as the rendered portraits, are left alone)."""
+(PNG frames are left alone). The pictures of 3-D things (the heroes' portraits,
+the map icons) are rendered from the race looks by tools/iconrender instead."""
 
 import json
 import os
@@ -17,12 +18,11 @@ import backdrops  # noqa: E402
 import display  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
-import portraits  # noqa: E402
 
 
 def all_recipes():
     families = {}
-    for module in (frames, icons, display, backdrops, portraits):
+    for module in (frames, icons, display, backdrops):
         for family, entries in module.recipes().items():
             families.setdefault(family, {}).update(entries)
     return families
