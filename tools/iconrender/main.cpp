@@ -4,6 +4,7 @@
 //   Portraits/Head_<Hero>   the driver's head and shoulders on a round badge (PlayerIcon)
 //   Portraits/Role_<Hero>   the hero's robot form, full figure on a card (RoleIcon)
 //   MapIcons/MapIcon_<Road> each road loop seen from above on its first level's theme
+//   PropIcons/Prop_<Name>   the pick-up props' icons (the prop table's IconName)
 // Every picture is rendered at 4x, outlined in the art's ink, box-filtered down
 // and written at two pixels per design unit. Nothing random or timed goes in,
 // so a run writes the same bytes as the last one.
@@ -20,6 +21,7 @@
 
 #include "Image.h"
 #include "IconStudio.h"
+#include "PropModels.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -30,6 +32,7 @@
 #include "platform/resources/Prefabs.h"
 #include "data/GameLevelData.h"
 #include "data/ModelData.h"
+#include "data/PropConfigData.h"
 #include "race/presentation/looks/EnvironmentBuilder.h"
 #include "race/presentation/looks/LooksKit.h"
 #include "race/presentation/looks/LooksTheme.h"
@@ -291,6 +294,35 @@ std::vector<Output> MapIcons() {
     return out;
 }
 
+// The pick-up props' icons (rows 11-25 of the prop table), seen from the
+// front and a little above, outlined with a hard shadow as the icons are.
+std::vector<Output> PropIcons() {
+    std::vector<Output> out;
+    const int s = 4;
+    for (int id = 11; id <= 25; ++id) {
+        const std::string name = PropConfigData::Instance().GetIconName(id);
+        GameObject* root = PropModels::Build(name);
+        if (!root) {
+            std::fprintf(stderr, "iconrender: no model for %s (prop %d)\n", name.c_str(), id);
+            continue;
+        }
+        Bounds box;
+        if (SubjectBounds(root, box)) {
+            Shot shot;
+            shot.width = shot.height = 64 * kPixelsPerUnit;
+            shot.viewDirection = {0.35f, -0.45f, -1.0f};
+            shot.fieldOfView = 20;
+            shot.margin = 0.86f;
+            shot.shift = {0, 0.03f};
+            const Image picture =
+                Photograph(box, shot).Outlined(3.5f * kPixelsPerUnit * s, 2.5f * kPixelsPerUnit * s, kInk, 0.28f);
+            out.push_back({"PropIcons", name, picture.Downsample(s)});
+        }
+        GameObject::DestroyImmediate(root);
+    }
+    return out;
+}
+
 bool WriteFamily(const fs::path& folder, const std::vector<Output>& outputs, const std::string& family) {
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(folder))
@@ -320,8 +352,8 @@ bool WriteFamily(const fs::path& folder, const std::vector<Output>& outputs, con
 }
 
 // Every picture side by side on a mid-tone ground, for looking at.
-Image ContactSheet(const std::vector<Output>& outputs) {
-    const int cell = 400, columns = 6;
+Image ContactSheet(const std::vector<Output>& outputs, int cell = 400) {
+    const int columns = 6;
     const int rows = static_cast<int>((outputs.size() + columns - 1) / columns);
     Image sheet(cell * columns, cell * rows);
     FillRoundRect(sheet, 0, 0, static_cast<float>(sheet.width()), static_cast<float>(sheet.height()), 0,
@@ -361,12 +393,17 @@ int main(int argc, char** argv) {
         RaceLooks::RegisterAll();
         for (Output& o : Heroes()) outputs.push_back(std::move(o));
         for (Output& o : MapIcons()) outputs.push_back(std::move(o));
+        for (Output& o : PropIcons()) outputs.push_back(std::move(o));
     }
     bool ok = true;
-    for (const char* family : {"Portraits", "MapIcons"}) ok = WriteFamily(sprites / family, outputs, family) && ok;
+    for (const char* family : {"Portraits", "MapIcons", "PropIcons"}) ok = WriteFamily(sprites / family, outputs, family) && ok;
     if (!sheetPath.empty()) {
         std::string error;
-        if (!ContactSheet(outputs).SavePng(sheetPath, &error)) {
+        std::vector<Output> props;
+        for (const Output& o : outputs)
+            if (o.family == "PropIcons") props.push_back(o);
+        if (!ContactSheet(outputs).SavePng(sheetPath, &error) ||
+            (!props.empty() && !ContactSheet(props, 180).SavePng(sheetPath + ".props.png", &error))) {
             std::fprintf(stderr, "iconrender: %s\n", error.c_str());
             ok = false;
         }

@@ -589,101 +589,6 @@ def rank_icon(i):
 
 # --- pick-up props (the race display's held-prop button and notices) ---------
 
-def p_missile(i):
-    i.add(path("M14,50 L6,58 M20,56 L14,62 M8,44 L2,50", stroke=ORANGE[1], sw=5))
-    i.add(path("M18,46 Q8,52 4,60 Q12,56 18,46 Z", fill=SUN[1], stroke=INK, sw=2.5))
-    body = "M54,10 Q58,6 56,14 L30,44 L20,34 Z"
-    i.add(path("M22,36 L10,34 L8,42 L18,42 Z M28,42 L30,54 L22,56 L22,46 Z", fill=CHERRY[1], stroke=INK, sw=3))
-    shadowed(i, "M56,8 Q60,16 50,22 L28,46 L18,36 L42,14 Q48,4 56,8 Z", i.grad(STONE[0], STONE[2]))
-    i.add(path("M56,8 Q60,16 50,22 L46,18 Q52,12 48,10 Q52,6 56,8 Z", fill=CHERRY[1], stroke=INK, sw=2.5))
-    i.add(path("M40,22 L26,36", stroke=WHITE, sw=2.5, opacity=0.7))
-
-
-def p_mushroom(i):
-    i.add(path("M22,36 Q20,52 24,58 L40,58 Q44,52 42,36 Z", fill=CREAM, stroke=INK, sw=OW))
-    i.add(circle(28, 46, 2.4, fill=INK))
-    i.add(circle(36, 46, 2.4, fill=INK))
-    shadowed(i, "M4,36 Q4,6 32,6 Q60,6 60,36 Q46,42 32,40 Q18,42 4,36 Z", i.grad(CHERRY[0], CHERRY[2]))
-    for cx, cy, r in ((32, 17, 6), (15, 27, 4.5), (49, 27, 4.5)):
-        i.add(circle(cx, cy, r, fill=WHITE))
-    sheen(i, 20, 14, 6, 3, 0.5, -25)
-
-
-def p_mine(i):
-    for k in range(8):
-        a = math.radians(k * 45)
-        x0, y0 = 32 + 20 * math.cos(a), 34 + 20 * math.sin(a)
-        x1, y1 = 32 + 29 * math.cos(a), 34 + 29 * math.sin(a)
-        i.add(path(f"M{f(x0)},{f(y0)} L{f(x1)},{f(y1)}", stroke=INK, sw=8))
-        i.add(path(f"M{f(x0)},{f(y0)} L{f(x1)},{f(y1)}", stroke=STONE[1], sw=3.5))
-    shadowed(i, circle_path(32, 34, 20), i.radial([(0, "#7a7f9f"), (1, "#2a2c44")], cx=0.35, cy=0.3, r=0.7))
-    i.add(circle(32, 34, 7, fill=CHERRY[1], stroke=INK, sw=2.5))
-    i.add(circle(30, 32, 2.2, fill=WHITE))
-    sheen(i, 24, 25, 5, 3, 0.5, -35)
-
-
-def p_glove(i):
-    d = "M14,26 Q14,8 34,8 Q54,8 54,28 Q54,44 42,48 L20,48 Q14,42 14,26 Z"
-    i.add(rrect(18, 46, 26, 14, 4, fill=WHITE, stroke=INK, sw=OW))
-    i.add(path("M20,52 L42,52", stroke=STONE[1], sw=2.5))
-    shadowed(i, d, i.grad(CHERRY[0], CHERRY[2]))
-    i.add(path("M14,30 Q6,28 8,20 Q12,14 20,18", fill=CHERRY[1], stroke=INK, sw=3))
-    i.add(path("M24,16 Q34,12 44,16", stroke=WHITE, sw=3.5, opacity=0.55))
-
-
-def p_squid(i):
-    for k, x in enumerate((14, 22, 30, 38, 46)):
-        d = f"M{x + 2},36 Q{x - 2},48 {x + 2 + (k % 2) * 4},58"
-        i.add(path(d, stroke=INK, sw=8))
-        i.add(path(d, stroke=GRAPE[1], sw=3.5))
-    shadowed(i, "M32,4 Q50,14 50,32 Q50,42 32,42 Q14,42 14,32 Q14,14 32,4 Z", i.grad(GRAPE[0], GRAPE[2]))
-    for x in (25, 39):
-        i.add(ellipse(x, 28, 5, 6, fill=WHITE, stroke=INK, sw=2))
-        i.add(circle(x + 1, 29, 2.6, fill=INK))
-    for cx, cy, r in ((52, 50, 5), (58, 40, 3.5), (8, 48, 4)):
-        i.add(circle(cx, cy, r, fill=NIGHT[2], stroke=INK, sw=2))
-
-
-def p_shell(i, ramp):
-    d = "M6,42 Q6,10 32,10 Q58,10 58,42 Z"
-    i.add(rrect(4, 40, 56, 12, 6, fill=CREAM, stroke=INK, sw=OW))
-    shadowed(i, d, i.grad(ramp[0], ramp[2]))
-    i.add(poly([(32, 18), (42, 24), (42, 34), (32, 39), (22, 34), (22, 24)], fill=ramp[0], stroke=INK, sw=2.5))
-    for x0, x1 in ((22, 12), (42, 52)):
-        i.add(path(f"M{x0},29 L{x1},32", stroke=INK, sw=2.5))
-    i.add(path("M32,18 L32,12 M32,39 L32,42", stroke=INK, sw=2.5))
-    sheen(i, 20, 20, 6, 3, 0.55, -30)
-
-
-def p_storm(i):
-    at(i, p_bolt, 12, 20, 0.7)
-    shadowed(i, "M14,34 Q4,34 4,26 Q4,16 16,18 Q18,6 32,6 Q44,6 46,16 Q60,14 60,26 Q60,34 50,34 Z",
-             i.grad(STONE[0], "#8f9bb8"))
-    sheen(i, 24, 14, 7, 3, 0.6, -10)
-
-
-def p_chevrons(i):
-    for x, col in ((6, SKY), (26, MINT)):
-        shadowed(i, rounded_poly_path([(x, 8), (x + 16, 8), (x + 34, 32), (x + 16, 56), (x, 56), (x + 18, 32)], 3),
-                 i.grad(col[0], col[2]))
-
-
-def p_shapeshift(i):
-    at(i, p_robot, 10, 10, 0.8)
-    line_glyph(i, "M6,22 Q8,6 26,6 M20,2 L26,6 L20,11", 4.5, SUN[0])
-    line_glyph(i, "M58,42 Q56,58 38,58 M44,62 L38,58 L44,53", 4.5, SUN[0])
-
-
-def p_winged_bomb(i):
-    for sx in (1, -1):
-        d = "M14,30 Q2,18 4,8 Q14,14 22,22 Z" if sx == 1 else "M50,30 Q62,18 60,8 Q50,14 42,22 Z"
-        i.add(path(d, fill=WHITE, stroke=INK, sw=3))
-    at(i, p_bomb, 4, 6, 0.9)
-
-
-def p_boost(i):
-    at(i, p_rocket, 2, 2, 0.95)
-
 
 def recipes():
     glyphs = {
@@ -750,12 +655,7 @@ def recipes():
         "Skill_Turbo": on_disc(ORANGE, p_flame), "Skill_Gold": on_disc(SUN, coin_stack),
         "Skill_Guard": on_disc(SKY, p_shield), "Skill_Mecha": on_disc(GRAPE, p_robot),
         "Skill_Stun": on_disc(CANDY, p_swirl),
-        # pick-up props
-        "Prop_SpeedUp": p_boost, "Prop_FlyBomb": p_winged_bomb, "Prop_Shield": p_shield,
-        "Prop_ShapeShift": p_shapeshift, "Prop_Missile": p_missile, "Prop_Banana": p_fruit_banana,
-        "Prop_Mushroom": p_mushroom, "Prop_FireBall": p_flame, "Prop_Mine": p_mine, "Prop_Gloves": p_glove,
-        "Prop_CuttleFish": p_squid, "Prop_GreenShell": lambda i: p_shell(i, MINT),
-        "Prop_RedShell": lambda i: p_shell(i, CHERRY), "Prop_Lighting": p_storm, "Prop_SpeedAdd": p_chevrons,
+        # The pick-up props' icons ("Prop_…") are rendered in 3-D by tools/iconrender (PropIcons).
     }
     out = {"Icons": {}, "Items": {}}
     for name, draw in glyphs.items():

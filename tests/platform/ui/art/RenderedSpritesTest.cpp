@@ -3,7 +3,8 @@
 // size its role asks for at two pixels per design unit, a transparent ground
 // at the corners and a covered area within the bounds of its shape (a blank or
 // a full square means the render or the compositing broke). The heroes'
-// PlayerIcon and RoleIcon names in the model table are among them.
+// PlayerIcon and RoleIcon names in the model table and the pick-up props'
+// icon names in the prop table are among them.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -31,13 +32,15 @@ struct Kind {
     float middle;  // share of each side, centred, that only the subject reaches
 };
 // Head: a round badge (disc of radius 44 of 96 plus its shadow); Role: a card
-// filling its box but for the rounded corners; MapIcon: a rounded plate.
+// filling its box but for the rounded corners; MapIcon: a rounded plate; Prop:
+// a free-standing model with its outline and shadow.
 const Kind kKinds[] = {
     {"Portraits", "Head_", 96, 96, 0.55f, 0.75f, 0.4f},
     {"Portraits", "Role_", 160, 184, 0.85f, 0.99f, 0.6f},
     {"MapIcons", "MapIcon_", 96, 96, 0.75f, 0.97f, 0.6f},
+    {"PropIcons", "Prop_", 64, 64, 0.15f, 0.7f, 0.6f},
 };
-const char* kRenderedFamilies[] = {"Portraits", "MapIcons"};
+const char* kRenderedFamilies[] = {"Portraits", "MapIcons", "PropIcons"};
 
 const Kind* KindOf(const std::string& family, const std::string& frame) {
     for (const Kind& k : kKinds)
@@ -136,6 +139,19 @@ TEST(RenderedSprites, HeroIconsOfTheModelTableAreRendered) {
         EXPECT_FALSE(names.empty()) << column;
         for (const std::string& name : names) EXPECT_TRUE(meta["frames"].contains(name)) << column << " " << name;
     }
+}
+
+TEST(RenderedSprites, PropIconsOfThePropTableAreRendered) {
+    const nlohmann::json meta = FamilyJson("PropIcons");
+    ASSERT_TRUE(meta.is_object());
+    const auto names = Column("PropConfigData", "IconName");
+    int props = 0;
+    for (const std::string& name : names)
+        if (name.rfind("Prop_", 0) == 0) {
+            ++props;
+            EXPECT_TRUE(meta["frames"].contains(name)) << name;
+        }
+    EXPECT_EQ(props, 15);
 }
 
 TEST(RenderedSprites, LoadAtTheirDesignSize) {
