@@ -1,10 +1,13 @@
 #include "app/UIGallery.h"
 
+#include "app/UIGalleryWidgets.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UIBoxCollider.h"
@@ -20,6 +23,8 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/art/SpriteAtlasLibrary.h"
 #include "platform/ui/text/TextContext.h"
+#include "ui/widgets/BreathingEffect.h"
+#include "ui/widgets/WidgetTypes.h"
 
 namespace {
 constexpr int kUILayer = 5;
@@ -60,6 +65,15 @@ UISprite* MakeSprite(Transform* parent, const std::string& name, Vector2 at, con
     return s;
 }
 
+// The Tab key turns the page, for keyboards and scripted screenshots (--press Tab@2).
+class PageKey : public Component {
+public:
+    UIGallery* gallery = nullptr;
+    void Update() override {
+        if (gallery && Input::GetKeyDown(KeyCode::Tab)) gallery->TogglePage();
+    }
+};
+
 // Fits a frame into a square box, keeping its proportions.
 Vector2 Fit(const SpriteFrame* f, float box) {
     if (!f || f->size.x <= 0 || f->size.y <= 0) return {box, box};
@@ -73,6 +87,7 @@ UIGallery::UIGallery() = default;
 UIGallery::~UIGallery() {
     if (SpriteAtlasLibrary::Active() == atlas_.get()) SpriteAtlasLibrary::SetActive(nullptr);
     if (UILabel::defaultContext == text_.get()) UILabel::defaultContext = nullptr;
+    BreathingEffect::allowed = nullptr;
 }
 
 void UIGallery::Build() {
@@ -91,6 +106,9 @@ void UIGallery::Build() {
     Log::Info("Gallery", "atlas and fonts ready in " + std::to_string(static_cast<int>(ms)) + " ms");
 
     UILayout::RegisterAll();
+    WidgetTypes::RegisterAll();
+    // The gallery shows the pulse whatever the player's profile says.
+    BreathingEffect::allowed = [] { return true; };
     GameObject* camera = GameObject::Create("UICamera");
     camera->AddComponent<UICamera>()->SetCullingMask(1 << kUILayer);
     GameObject* rootObject = GameObject::Create("UIRoot");
@@ -101,6 +119,20 @@ void UIGallery::Build() {
     FillList(r.root);
     FillFamilies(r.root);
     Wire(r.root);
+    screen_ = r.root;
+    widgetsPage_ = UIGalleryWidgets::Build(r.root->transform());
+    if (auto* tab = Part<UIButton>(r.root, "PageTab")) tab->AddEventListener([this] { TogglePage(); });
+    r.root->AddComponent<PageKey>()->gallery = this;
+}
+
+void UIGallery::ShowPage(bool widgets) {
+    if (!screen_) return;
+    showingWidgets_ = widgets && widgetsPage_;
+    for (const char* path : {"Controls", "ListPanel", "Fonts", "Families"})
+        if (Transform* t = screen_->transform()->Find(path)) t->gameObject()->SetActive(!showingWidgets_);
+    if (widgetsPage_) widgetsPage_->SetActive(showingWidgets_);
+    if (auto* text = Part<UILabel>(screen_, "PageTab/Text")) text->SetText(showingWidgets_ ? "TOOLKIT" : "WIDGETS");
+    Log::Info("Gallery", showingWidgets_ ? "widgets page" : "toolkit page");
 }
 
 void UIGallery::FillList(GameObject* screen) {

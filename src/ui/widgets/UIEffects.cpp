@@ -178,8 +178,8 @@ std::vector<LayerSpec> Layers(std::string_view name) {
                      p.startSpeed = 0;
                      p.rateOverTime = 1.6f;
                      p.startLifetime = 1.8f;
-                     p.startSize = 190;
-                     p.startColor = Color(1, 0.82f, 0.4f, 0.55f);
+                     p.startSize = 230;
+                     p.startColor = Color(1, 0.84f, 0.42f, 0.85f);
                      p.colorOverLifetimeEnabled = true;
                      p.colorOverLifetime = FadeInOut();
                      p.sizeOverLifetimeEnabled = true;

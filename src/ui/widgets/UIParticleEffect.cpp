@@ -1,6 +1,7 @@
 #include "ui/widgets/UIParticleEffect.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/ParticleSystem.h"
 #include "ui/widgets/EffectQuality.h"
 #include "ui/widgets/SceneParticleController.h"
 
@@ -10,3 +11,12 @@ void UIParticleEffect::Play() {
 }
 
 void UIParticleEffect::Stop() { ResetEffect(gameObject()); }
+
+void UIParticleEffect::OnEnable() {
+    if (EffectQuality::IsLow() || prewarm <= 0) return;
+    for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>())
+        if (ps->loop && ps->playOnAwake) {
+            ps->Simulate(prewarm, false, true);
+            ps->Play(false);
+        }
+}

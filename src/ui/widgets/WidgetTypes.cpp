@@ -135,12 +135,15 @@ void WidgetTypes::RegisterAll() {
     Prefabs::RegisterComponentType("UIParticleEffect", [](GameObject* owner, const Json& b) -> Component* {
         std::string effect;
         int order = 0;
+        float prewarm = 1.5f;
         Get(b, "effect", effect);
         Get(b, "sortingOrder", order);
+        Get(b, "prewarm", prewarm);
         if (!UIEffects::Exists(effect)) throw std::runtime_error("field 'effect': no UI effect '" + effect + "'");
         UIEffects::Apply(owner, effect, order);
         auto* c = owner->AddComponent<UIParticleEffect>();
         c->effect = effect;
+        c->prewarm = prewarm;
         return c;
     });
 }

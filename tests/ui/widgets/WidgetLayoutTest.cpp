@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "WidgetFixture.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/UILayout.h"
 #include "platform/ui/UISprite.h"
 #include "ui/widgets/BreathingEffect.h"
@@ -79,6 +80,10 @@ TEST_F(WidgetLayoutTest, FieldsComeFromTheLayoutAndTheRestKeepTheirDefaults) {
     auto* stars = s->Find("Stars")->gameObject();
     EXPECT_NE(stars->GetComponent<UIParticleEffect>(), nullptr);
     EXPECT_EQ(stars->GetComponent<UIParticleLayer>()->sortingOrder, 4);
+    // Shown again, a looping look opens already under way, not empty.
+    stars->SetActive(false);
+    stars->SetActive(true);
+    EXPECT_GE(stars->GetComponent<ParticleSystem>()->particleCount(), 5);
 }
 
 TEST_F(WidgetLayoutTest, ABadFieldIsReportedWithTheNodeAndTheComponentSkipped) {
