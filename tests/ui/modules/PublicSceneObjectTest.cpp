@@ -9,6 +9,7 @@
 #include "foundation/QualitySetting.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SystemInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "profile/PlayerData.h"
@@ -33,6 +34,7 @@ TEST_F(PublicSceneObjectTest, InitKeepsTheScreenAwakeCapsTheFrameRateAndClassifi
     // A second object's Init runs with the hook set.
     int awake = 0;
     UIModuleSeams::keepScreenAwake = [&] { ++awake; };
+    SystemInfo::SetGraphics({});  // the null device, whatever an earlier GL test left
     GameObject::Create("Second")->AddComponent<PublicSceneObject>();
     EXPECT_EQ(awake, 1);
     EXPECT_EQ(Application::targetFrameRate, 30);
