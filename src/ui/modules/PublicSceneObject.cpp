@@ -113,7 +113,7 @@ bool PublicSceneObject::IsRacing() const {
 }
 
 void PublicSceneObject::Update() {
-    if (Input::BackPressed() || Input::GetMouseButtonDown(3)) {
+    if (Input::BackPressed()) {
         // Switched off: this frame's other keys are ignored too.
         if (!isReceiveAndroidBackKeyEvent) return;
         RaiseAndroidBackKeyEvent();
