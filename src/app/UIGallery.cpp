@@ -188,7 +188,7 @@ void UIGallery::Wire(GameObject* screen) {
     auto* count = Part<UILabel>(screen, "Controls/ProgressValue");
     for (const char* path : {"Controls/Buttons/Play", "Controls/Buttons/Shop", "Controls/Confirm", "BackButton"})
         if (auto* b = Part<UIButton>(screen, path))
-            b->AddEventListener([this, path](const char* which) {
+            b->AddEventListener([this](const char* which) {
                 ++clicks_;
                 Log::Info("Gallery", std::string(which) + " clicked");
             }, path);

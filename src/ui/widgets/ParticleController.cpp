@@ -37,21 +37,48 @@ void ParticleController::OnDestroy() {
 }
 
 Transform* ParticleController::PlayEffect(ParticleType particleType, Vector3 position) {
+    if (abandoned_) ReturnAbandoned();
     if (EffectQuality::IsLow() || !particlePool) return nullptr;
     Transform* t = particlePool->Spawn(Name(particleType), transform());
     if (!t) return nullptr;
     t->SetPosition(position);
     PlayEffectTree(t->gameObject());
     ++playing_;
+    live_.emplace_back(t->gameObject());
     StartCoroutine(Life(Ref<GameObject>(t->gameObject())));
     return t;
 }
 
 Coroutine ParticleController::Life(Ref<GameObject> effect) {
     co_await WaitForSeconds(kLifeSeconds);
-    if (GameObject* go = effect.get()) {
-        ResetEffect(go);
-        if (particlePool && particlePool->IsSpawned(go->transform())) particlePool->Despawn(go->transform());
-    }
+    ReturnToPool(effect.get());
+}
+
+void ParticleController::ReturnToPool(GameObject* effect) {
+    // Dead entries (effects destroyed with a parent) are dropped on the way.
+    std::erase_if(live_, [effect](const Ref<GameObject>& r) { return !r || r.get() == effect; });
     --playing_;
+    if (!effect) return;
+    ResetEffect(effect);
+    if (particlePool && particlePool->IsSpawned(effect->transform())) particlePool->Despawn(effect->transform());
+}
+
+void ParticleController::OnDisable() {
+    for (const Ref<GameObject>& r : live_) ResetEffect(r.get());
+    abandoned_ = !live_.empty();
+}
+
+void ParticleController::Update() {
+    if (abandoned_) ReturnAbandoned();
+}
+
+void ParticleController::ReturnAbandoned() {
+    abandoned_ = false;
+    std::vector<Ref<GameObject>> out;
+    out.swap(live_);
+    for (const Ref<GameObject>& r : out) {
+        GameObject* go = r.get();
+        if (go && particlePool && particlePool->IsSpawned(go->transform())) particlePool->Despawn(go->transform());
+    }
+    playing_ = 0;
 }

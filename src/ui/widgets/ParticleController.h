@@ -5,6 +5,7 @@
 // any effect it has no template for.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
@@ -29,10 +30,19 @@ public:
     int playing() const { return playing_; }
 
     void Awake() override;
+    // Hidden, its timed returns end with it: the live effects stop at once and
+    // go back to the pool at its next frame or play (never while a tree is
+    // being switched on or off).
+    void OnDisable() override;
+    void Update() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "ParticleController"; }
 
 private:
+    void ReturnToPool(GameObject* effect);
+    void ReturnAbandoned();
+    bool abandoned_ = false;
+    std::vector<Ref<GameObject>> live_;  // effects out of the pool
     Coroutine Life(Ref<GameObject> effect);
     int playing_ = 0;
 };

@@ -32,6 +32,7 @@ void SceneParticleController::OnDestroy() {
 
 Transform* SceneParticleController::PlayParticle(std::string_view particeName, Vector3 pos, Transform* parentTran,
                                                  float delay) {
+    if (abandoned_) ReturnAbandoned();
     if (EffectQuality::IsLow() && particleCount > kLowTierCap) return nullptr;
     if (!particelPool) return nullptr;
     Transform* t = particelPool->Spawn(particeName, parentTran ? parentTran : transform());
@@ -40,6 +41,7 @@ Transform* SceneParticleController::PlayParticle(std::string_view particeName, V
     // Nothing shows before the delay, whatever the effect plays on enable.
     ResetEffect(t->gameObject());
     ++particleCount;
+    live_.emplace_back(t->gameObject());
     StartCoroutine(Life(Ref<GameObject>(t->gameObject()), delay));
     return t;
 }
@@ -48,9 +50,34 @@ Coroutine SceneParticleController::Life(Ref<GameObject> effect, float delay) {
     if (delay > 0) co_await WaitForSeconds(delay);
     if (effect) PlayEffectTree(effect.get());
     co_await WaitForSeconds(delay + kLifeAfterDelay);
-    if (GameObject* go = effect.get()) {
-        ResetEffect(go);
-        if (particelPool && particelPool->IsSpawned(go->transform())) particelPool->Despawn(go->transform());
-    }
+    ReturnToPool(effect.get());
+}
+
+void SceneParticleController::ReturnToPool(GameObject* effect) {
+    // Dead entries (effects destroyed with a parent) are dropped on the way.
+    std::erase_if(live_, [effect](const Ref<GameObject>& r) { return !r || r.get() == effect; });
     --particleCount;
+    if (!effect) return;
+    ResetEffect(effect);
+    if (particelPool && particelPool->IsSpawned(effect->transform())) particelPool->Despawn(effect->transform());
+}
+
+void SceneParticleController::OnDisable() {
+    for (const Ref<GameObject>& r : live_) ResetEffect(r.get());
+    abandoned_ = !live_.empty();
+}
+
+void SceneParticleController::Update() {
+    if (abandoned_) ReturnAbandoned();
+}
+
+void SceneParticleController::ReturnAbandoned() {
+    abandoned_ = false;
+    std::vector<Ref<GameObject>> out;
+    out.swap(live_);
+    for (const Ref<GameObject>& r : out) {
+        GameObject* go = r.get();
+        if (go && particelPool && particelPool->IsSpawned(go->transform())) particelPool->Despawn(go->transform());
+    }
+    particleCount = 0;
 }

@@ -5,6 +5,7 @@
 // device no new effect starts while more than 12 are alive.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
@@ -27,10 +28,19 @@ public:
                             float delay = 0);
 
     void Awake() override;
+    // Hidden, its timed returns end with it: the live effects stop at once and
+    // go back to the pool at its next frame or play (never while a tree is
+    // being switched on or off).
+    void OnDisable() override;
+    void Update() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "SceneParticleController"; }
 
 private:
+    void ReturnToPool(GameObject* effect);
+    void ReturnAbandoned();
+    bool abandoned_ = false;
+    std::vector<Ref<GameObject>> live_;  // effects out of the pool
     Coroutine Life(Ref<GameObject> effect, float delay);
 };
 

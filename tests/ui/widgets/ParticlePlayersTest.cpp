@@ -127,10 +127,36 @@ TEST_F(ParticlePlayersTest, UIEffectsPlayNothingOnLowAndReturnAfterThreeSeconds)
         drawn += static_cast<int>(quads.size());
     }
     EXPECT_GT(drawn, 0);
+    EXPECT_GT(alive, drawn);  // the star layer has particles but no atlas to draw them from
     RunFrames(60, 0.05f);
     EXPECT_EQ(c->playing(), 0);
     EXPECT_EQ(c->particlePool->SpawnedCount("LevelUpgrade"), 0);
     for (ParticleSystem* ps : Systems(fx)) EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(ParticlePlayersTest, HidingAPlayerSendsItsLiveEffectsBackOnceItRunsAgain) {
+    // Hidden players lose their timed returns; nothing may stay out of the pool.
+    auto* ui = Node("UIParticle", nullptr, 5)->AddComponent<ParticleController>();
+    SceneParticleController* scene = SceneController();
+    Transform* a = ui->PlayEffect(ParticleController::ParticleType::ButtonClick, {0, 0, 0});
+    Transform* b = scene->PlayParticle("Spark", {0, 0, 0});
+    RunFrames(3);
+    ui->gameObject()->SetActive(false);
+    scene->gameObject()->SetActive(false);
+    for (Transform* fx : {a, b})
+        for (ParticleSystem* ps : Systems(fx)) EXPECT_EQ(ps->particleCount(), 0);
+    RunFrames(300);  // far past their lives: the returns did not run
+    ui->gameObject()->SetActive(true);
+    scene->gameObject()->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(ui->playing(), 0);
+    EXPECT_EQ(scene->particleCount, 0);
+    EXPECT_FALSE(ui->particlePool->IsSpawned(a));
+    EXPECT_FALSE(scene->particelPool->IsSpawned(b));
+    // And the next play reuses them.
+    EXPECT_EQ(ui->PlayEffect(ParticleController::ParticleType::ButtonClick, {0, 0, 0}), a);
+    EXPECT_EQ(scene->PlayParticle("Spark", {0, 0, 0}), b);
+    EXPECT_EQ(scene->particleCount, 1);
 }
 
 TEST_F(ParticlePlayersTest, LoopingLooksStayDarkOnLow) {
