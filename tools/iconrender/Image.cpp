@@ -140,6 +140,55 @@ Image Image::Outlined(float radius, float shadowDrop, Rgba ink, float shadowAlph
     return out;
 }
 
+Image Image::FitInto(float pad, float padBottom) const {
+    int x0 = w_, y0 = h_, x1 = -1, y1 = -1;
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x)
+            if (at(x, y).a > 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    Image out(w_, h_);
+    if (x1 < x0) return out;
+    const float bw = static_cast<float>(x1 - x0 + 1), bh = static_cast<float>(y1 - y0 + 1);
+    const float aw = static_cast<float>(w_) - 2 * pad, ah = static_cast<float>(h_) - pad - padBottom;
+    const float k = std::min(aw / bw, ah / bh);
+    const float ox = pad + (aw - bw * k) / 2, oy = pad + (ah - bh * k) / 2;
+    // Premultiplied bilinear samples, so the transparent ground does not darken edges.
+    auto sample = [&](float sx, float sy) {
+        const float fx = std::clamp(sx - 0.5f, 0.0f, static_cast<float>(w_ - 1));
+        const float fy = std::clamp(sy - 0.5f, 0.0f, static_cast<float>(h_ - 1));
+        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+        const int jx = std::min(ix + 1, w_ - 1), jy = std::min(iy + 1, h_ - 1);
+        const float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
+        Rgba sum;
+        const std::pair<const Rgba*, float> taps[4] = {{&at(ix, iy), (1 - tx) * (1 - ty)},
+                                                       {&at(jx, iy), tx * (1 - ty)},
+                                                       {&at(ix, jy), (1 - tx) * ty},
+                                                       {&at(jx, jy), tx * ty}};
+        for (const auto& [p, wgt] : taps) {
+            sum.r += p->r * p->a * wgt;
+            sum.g += p->g * p->a * wgt;
+            sum.b += p->b * p->a * wgt;
+            sum.a += p->a * wgt;
+        }
+        if (sum.a > 0) sum = {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a};
+        return sum;
+    };
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            const float sx = (static_cast<float>(x) + 0.5f - ox) / k + static_cast<float>(x0);
+            const float sy = (static_cast<float>(y) + 0.5f - oy) / k + static_cast<float>(y0);
+            if (sx < static_cast<float>(x0) - 1 || sy < static_cast<float>(y0) - 1 ||
+                sx > static_cast<float>(x1) + 2 || sy > static_cast<float>(y1) + 2)
+                continue;
+            out.at(x, y) = sample(sx, sy);
+        }
+    return out;
+}
+
 void Image::ClipCircle(float cx, float cy, float r) {
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {

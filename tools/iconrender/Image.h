@@ -36,6 +36,10 @@ public:
     // The art's outlined look: the silhouette in ink behind, then a hard
     // shadow of it shifted down.
     Image Outlined(float radius, float shadowDrop, Rgba ink, float shadowAlpha) const;
+    // The covered part (alpha above zero) scaled, bilinearly and keeping its
+    // aspect, to fill the picture less `pad` px on each side and `padBottom`
+    // below, centred; the outline and shadow added later then fit the frame.
+    Image FitInto(float pad, float padBottom) const;
     // Keeps only what lies inside the circle (antialiased edge).
     void ClipCircle(float cx, float cy, float r);
     // Fraction of pixels with alpha above 0.1.

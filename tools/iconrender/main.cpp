@@ -312,10 +312,13 @@ std::vector<Output> PropIcons() {
             shot.width = shot.height = 64 * kPixelsPerUnit;
             shot.viewDirection = {0.35f, -0.45f, -1.0f};
             shot.fieldOfView = 20;
-            shot.margin = 0.86f;
-            shot.shift = {0, 0.03f};
+            shot.margin = 0.8f;
+            // The model fills the frame as the drawn icons do, less its outline
+            // and shadow and a pixel of clear edge.
+            const float outline = 3.5f * kPixelsPerUnit * s, drop = 2.5f * kPixelsPerUnit * s;
+            const float pad = outline + 1.0f * kPixelsPerUnit * s;
             const Image picture =
-                Photograph(box, shot).Outlined(3.5f * kPixelsPerUnit * s, 2.5f * kPixelsPerUnit * s, kInk, 0.28f);
+                Photograph(box, shot).FitInto(pad, pad + drop).Outlined(outline, drop, kInk, 0.28f);
             out.push_back({"PropIcons", name, picture.Downsample(s)});
         }
         GameObject::DestroyImmediate(root);

@@ -123,9 +123,12 @@ TEST(RenderedSprites, EveryListedFrameIsAPictureOfItsShape) {
                            std::abs(p[2] - 0x3f) < 24;
                 }
             EXPECT_GT(static_cast<float>(ink) / static_cast<float>(middle), 0.008f) << "no outlined subject";
-            // Background-free: the corners show whatever the picture sits on.
-            for (auto [x, y] : {std::pair{0, 0}, {s->w - 1, 0}, {0, s->h - 1}, {s->w - 1, s->h - 1}})
-                EXPECT_EQ(alpha(x, y), 0) << "corner " << x << "," << y;
+            // Background-free and whole: the edge shows whatever the picture sits
+            // on, so nothing (an outline, a shadow, a wing) was cut off by the frame.
+            int edge = 0;
+            for (int x = 0; x < s->w; ++x) edge += (alpha(x, 0) > 0) + (alpha(x, s->h - 1) > 0);
+            for (int y = 0; y < s->h; ++y) edge += (alpha(0, y) > 0) + (alpha(s->w - 1, y) > 0);
+            EXPECT_EQ(edge, 0) << "pixels covered on the picture's edge";
             SDL_FreeSurface(s);
         }
     }
