@@ -13,6 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/resources/Prefabs.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UICamera.h"
 #include "profile/PlayerData.h"
 #include "race/flow/GameData.h"
 #include "ui/modules/UIModuleSeams.h"
@@ -328,4 +329,12 @@ void PublicSceneObject::SelectNextInList() {
 void PublicSceneObject::ChangeScene() {
     StopCoroutine("IEChangeLayer");
     layerBtnDic.clear();
+}
+
+int PublicSceneObject::FollowCamera(UICamera* camera) {
+    if (!camera) return 0;
+    Ref<PublicSceneObject> self = this;
+    return camera->AddMaskListener([self](UICamera& c) {
+        if (PublicSceneObject* shared = self.get()) shared->ChangeLayerEvent(c.eventReceiveMask());
+    });
 }

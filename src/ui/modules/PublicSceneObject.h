@@ -13,6 +13,7 @@
 #include "foundation/MonoSingletonBase.h"
 
 class UIButton;
+class UICamera;
 class GameObject;
 
 class FocusPoint {
@@ -60,6 +61,9 @@ public:
     void SelectNextInList();
     void KeyBoardHandle(KeyOrder key);
     void ChangeScene();
+    // Follows a UI camera's input mask: each change raises ChangeLayerEvent.
+    // Returns the listener id (UICamera::RemoveMaskListener).
+    int FollowCamera(UICamera* camera);
     // Grid size for a screen: width / 30 + 1 by height / 30 + 1.
     void SizeGrid(int screenWidth, int screenHeight);
     // The cell of a UI world position (pixels from the centre).

@@ -2,7 +2,9 @@
 
 #include "ModulesFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/UIBoxCollider.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UICamera.h"
 #include "ui/modules/PublicSceneObject.h"
 
 namespace {
@@ -115,5 +117,43 @@ TEST_F(CursorNavigationTest, FirstButtonNames) {
         GameObject* go = GameObject::Create(c.own, parent->transform());
         EXPECT_EQ(PublicSceneObject::IsFirstButton(go->AddComponent<UIButton>()), c.first) << c.parent << "/" << c.own;
     }
+}
+}  // namespace
+
+namespace {
+using ButtonRegistrationTest = CursorNavigationTest;
+
+TEST_F(ButtonRegistrationTest, ModulesRegisterTheirEnabledHitBoxesUnderTheirLayer) {
+    GameObject* module = GameObject::Create("Shop");
+    module->SetLayer(12);
+    auto add = [&](const char* name, bool collider, bool colliderOn, bool active) {
+        GameObject* go = GameObject::Create(name, module->transform());
+        go->SetLayer(12);
+        auto* b = go->AddComponent<UIButton>();
+        if (collider) go->AddComponent<UIBoxCollider>()->SetEnabled(colliderOn);
+        go->SetActive(active);
+        return b;
+    };
+    UIButton* buy = add("Buy", true, true, true);
+    add("NoBox", false, false, true);
+    add("BoxOff", true, false, true);
+    UIButton* hidden = add("Hidden", true, true, false);  // inactive ones count
+    auto* box = module->AddComponent<TestBox>();
+    box->Init();
+    EXPECT_EQ(box->BoxAllButtonList, (std::vector<UIButton*>{buy, hidden}));
+    EXPECT_EQ(shared->layerBtnDic[1 << 12], (std::vector<UIButton*>{buy, hidden}));
+}
+
+TEST_F(ButtonRegistrationTest, AnInputMaskChangeOfTheUICameraDropsTheFocusAndTakesTheLayersButtons) {
+    auto* camera = GameObject::Create("UICamera")->AddComponent<UICamera>();
+    shared->FollowCamera(camera);
+    UIButton* a = MakeButton("Ok", 0, 0);
+    shared->RegisterBoxAllButton({a}, 1 << 13);
+    shared->focusPoint.SetCurrentFocusItem(a);
+    camera->SetEventReceiveMask(1 << 13);
+    EXPECT_EQ(shared->focusPoint.curFocusItem, nullptr);
+    EXPECT_FALSE(shared->focusPoint.focusPointTrans->activeSelf());
+    RunSeconds(0.2f);
+    EXPECT_EQ(shared->curSelectBtnList, (std::vector<UIButton*>{a}));
 }
 }  // namespace
