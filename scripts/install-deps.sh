@@ -11,7 +11,7 @@ packages=(
   libepoxy-dev libglm-dev libbullet-dev nlohmann-json3-dev
   libcrypto++-dev libcurl4-openssl-dev libvorbis-dev
   libgl1-mesa-dri libegl1 libgles2 libegl-mesa0
-  fonts-dejavu-core fonts-wqy-microhei
+  fonts-dejavu-core fonts-wqy-microhei fonts-comfortaa
   xvfb xauth
 )
 

@@ -177,6 +177,12 @@ const std::map<std::string, Option>& Options() {
               o.contentReport = true;
               return std::string();
           }}},
+        {"--ui-gallery",
+         {false, "", "window: show every UI widget, sprite family and font",
+          [](AppOptions& o, const std::string&) {
+              o.uiGallery = true;
+              return std::string();
+          }}},
         {"--help",
          {false, "", "show this help",
           [](AppOptions& o, const std::string&) {
@@ -225,6 +231,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (result.options.headless && !result.options.screenshot.empty()) {
         result.error =
             "--screenshot needs a window; for a screenshot without a display use SDL_VIDEODRIVER=offscreen";
+    } else if (result.options.headless && result.options.uiGallery) {
+        result.error = "--ui-gallery needs a window; without a display use SDL_VIDEODRIVER=offscreen";
     } else if (result.options.headless && !result.options.presses.empty()) {
         result.error = "--press needs a window (the headless demo is driven by the autoplay driver)";
     }

@@ -16,6 +16,7 @@ struct AppOptions {
     int level = 1;          // the level raced
     int races = 1;          // headless: races in a row
     bool contentReport = false;
+    bool uiGallery = false;  // show every UI widget, sprite family and font instead of the game
     int frames = -1;              // stop after this many frames; -1: run until quit
     float frameTime = 1.0f / 60;  // fixed frame length of headless runs, seconds
     std::optional<uint64_t> seed;

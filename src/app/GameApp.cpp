@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/UIGallery.h"
 #include "data/ContentReport.h"
 #include "data/DataError.h"
 #include "foundation/GlobalConst.h"
@@ -25,6 +26,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UISystem.h"
 #include "race/scenes/HeadlessRace.h"
 #include "race/scenes/MenuSceneSeam.h"
 #include "race/scenes/RaceUISeam.h"
@@ -92,6 +94,9 @@ private:
 };
 }  // namespace
 
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+GameApp::~GameApp() = default;
+
 void GameApp::SetUp() {
     GameSessionOptions session;
     session.resourcesPath = FindResources(options_.resourcesDir);
@@ -120,6 +125,8 @@ void GameApp::SetUp() {
 void GameApp::ShutDown() {
     // The profile and settings were saved when the loop ended; nothing here saves.
     Engine::Get().Reset();
+    gallery_.reset();
+    UISystem::Uninstall();
     RenderSystem::Uninstall();
     session_.reset();  // every hook and flag of the run; the audio closes
 }
@@ -172,6 +179,7 @@ int GameApp::RunHeadless() {
     }
     // The null device: cameras and draws are counted, not drawn.
     RenderSystem::Install(nullptr)->SetScreenSize(options_.windowWidth, options_.windowHeight);
+    UISystem::Install();
     // A headless run is a demo session: the driver races, the terminal follows.
     HeadlessRace::Options race;
     race.level = options_.level;
@@ -216,6 +224,7 @@ int GameApp::RunWindowed() {
     InputSystem::Install();
     Input::SetScreenSize(window->width(), window->height());
     RenderSystem::Install(window.get());
+    UISystem::Install();
     FramePresenter presenter(window.get(), options_.screenshot);
     Engine& engine = Engine::Get();
     engine.AddSystem(&presenter, 1000);
@@ -294,11 +303,18 @@ int GameApp::RunWindowed() {
     engine.realtimeClock = nullptr;
     // The world goes before the GL context it draws with.
     Engine::Get().Reset();
+    gallery_.reset();
+    UISystem::Uninstall();
     RenderSystem::Uninstall();
     return 0;
 }
 
 void GameApp::StartWindowedSession() {
+    if (options_.uiGallery) {
+        gallery_ = std::make_unique<UIGallery>();
+        gallery_->Build();
+        return;
+    }
     RaceUISeam::leaveAfterResult = !options_.stay;
     RaceUISeam::onResult = [](const RaceResult& r) { Log::Info("App", "race result: " + HeadlessRace::Summary(r)); };
     // Race after race: the chosen one first, then each next level (the endless

@@ -1,14 +1,18 @@
 #pragma once
 // Runs the game: sets up paths and the random seed, opens the window (or not),
 // drives the engine loop and shuts everything down in order.
+#include <memory>
 #include <optional>
 
 #include "app/CommandLine.h"
 #include "race/scenes/GameSession.h"
 
+class UIGallery;
+
 class GameApp {
 public:
-    explicit GameApp(AppOptions options) : options_(std::move(options)) {}
+    explicit GameApp(AppOptions options);
+    ~GameApp();
     // Process exit status.
     int Run();
 
@@ -28,4 +32,5 @@ private:
     void FeedPresses(int frame);
     AppOptions options_;
     std::optional<GameSession> session_;
+    std::unique_ptr<UIGallery> gallery_;
 };

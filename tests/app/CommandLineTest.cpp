@@ -38,6 +38,7 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
         {{"--press", "Left@50-40"}, "--press needs KEY@FRAME"},
         {{"--press", "Nokey@5"}, "unknown key 'Nokey'"},
         {{"--headless", "--press", "R@5"}, "--press needs a window"},
+        {{"--headless", "--ui-gallery"}, "--ui-gallery needs a window"},
         // Bounded so that frame and level arithmetic cannot overflow.
         {{"--level", "2147483647"}, "--level: levels go up to 9999"},
         {{"--level", "99999999999"}, "--level needs a level number"},
@@ -70,7 +71,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = UsageText();
     for (const char* name : {"--headless", "--frames", "--seed", "--data-dir", "--resources", "--window",
                              "--fullscreen", "--screenshot", "--frame-time", "--help", "--autoplay", "--level",
-                             "--endless", "--races", "--mute", "--content-report", "--press"})
+                             "--endless", "--races", "--mute", "--content-report", "--press", "--ui-gallery"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 }  // namespace

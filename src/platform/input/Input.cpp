@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include <SDL.h>
 #include <SDL_gamecontroller.h>
 #include <SDL_touch.h>
 
@@ -29,6 +30,8 @@ struct State {
     int height = 0;
     std::function<int32_t(int)> openGamepad;
     std::function<void(int32_t)> closeGamepad;
+    std::string typed;
+    std::string composition;
 };
 
 State& S() {
@@ -192,6 +195,24 @@ void Input::NewFrame() {
     s.up.reset();
     std::memset(s.pointerDown, 0, sizeof s.pointerDown);
     std::memset(s.pointerUp, 0, sizeof s.pointerUp);
+    s.typed.clear();
+}
+
+const std::string& Input::inputString() {
+    return S().typed;
+}
+
+const std::string& Input::compositionString() {
+    return S().composition;
+}
+
+void Input::StartTextInput() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+
+void Input::StopTextInput() {
+    S().composition.clear();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
 }
 
 void Input::ProcessEvent(const SDL_Event& e) {
@@ -212,6 +233,13 @@ void Input::ProcessEvent(const SDL_Event& e) {
             SetPointer(b, &s.mouseHeld[b], e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
+        case SDL_TEXTINPUT:
+            s.typed += e.text.text;
+            s.composition.clear();
+            break;
+        case SDL_TEXTEDITING:
+            s.composition = e.edit.text;
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             s.pointer = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};

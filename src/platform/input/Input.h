@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/input/KeyCode.h"
 #include "platform/math/Vector3.h"
@@ -44,6 +45,14 @@ public:
     // Window pixels, origin bottom left (y up), as screen-space code expects.
     static Vector3 mousePosition();
     static bool touchActive();
+
+    // Text typed this frame (UTF-8, IME results included) while text input is on,
+    // and the IME's uncommitted composition; text fields read these.
+    static const std::string& inputString();
+    static const std::string& compositionString();
+    // Starts and stops SDL's text input (the on-screen keyboard and IME).
+    static void StartTextInput();
+    static void StopTextInput();
 
     // The back action went down this frame.
     static bool BackPressed();

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/GlWindow.h"
@@ -136,6 +138,10 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &dynamicVao_);
     glDeleteVertexArrays(1, &quadVao_);
+    if (uiProgram_) glDeleteProgram(uiProgram_);
+    if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
+    if (uiIbo_) glDeleteBuffers(1, &uiIbo_);
+    if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
 }
 
 void GlRenderBackend::BeginFrame(int, int) {
@@ -482,6 +488,112 @@ void GlRenderBackend::Blit(Texture* source, RenderTexture* destination, RectInt 
     glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(target_));
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
+namespace {
+const char* kUIVertex = R"(
+layout(location = 0) in vec2 a_Position;
+layout(location = 1) in vec2 a_UV;
+layout(location = 2) in vec4 a_Color;
+uniform mat4 u_Projection;
+out vec2 v_UV;
+out vec4 v_Color;
+void main() {
+    // UI uv count v from the top row; texture rows are stored bottom-up.
+    v_UV = vec2(a_UV.x, 1.0 - a_UV.y);
+    v_Color = a_Color;
+    gl_Position = u_Projection * vec4(a_Position, 0.0, 1.0);
+}
+)";
+const char* kUIFragment = R"(
+in vec2 v_UV;
+in vec4 v_Color;
+uniform sampler2D u_Texture;
+layout(location = 0) out vec4 o_Color;
+void main() {
+    o_Color = texture(u_Texture, v_UV) * v_Color;
+}
+)";
+}  // namespace
+
+bool GlRenderBackend::PrepareQuads2D() {
+    if (uiProgram_) return true;
+    if (uiFailed_) return false;
+    GLuint vs = Compile(GL_VERTEX_SHADER, header_ + kUIVertex, "UI quads (vertex)");
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, header_ + kUIFragment, "UI quads (fragment)");
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        uiFailed_ = true;
+        return false;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        Log::Error("Render", "the UI quad shader does not link");
+        glDeleteProgram(p);
+        uiFailed_ = true;
+        return false;
+    }
+    uiProgram_ = p;
+    uiProjection_ = glGetUniformLocation(p, "u_Projection");
+    uiTexture_ = glGetUniformLocation(p, "u_Texture");
+    glGenVertexArrays(1, &uiVao_);
+    glBindVertexArray(uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glGenBuffers(1, &uiIbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    const GLsizei stride = sizeof(UIVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderBackend::DrawQuads2D(const UIVertex* vertices, int count, Texture* texture, const glm::mat4& projection) {
+    if (count <= 0 || !PrepareQuads2D()) return;
+    glBindVertexArray(uiVao_);
+    if (count > uiIndexQuads_) {
+        // Grown in powers of two so that a growing screen re-uploads rarely.
+        int n = std::max(uiIndexQuads_, 256);
+        while (n < count) n *= 2;
+        std::vector<uint32_t> indices(static_cast<size_t>(n) * 6);
+        for (int q = 0; q < n; ++q) {
+            const uint32_t b = static_cast<uint32_t>(q) * 4;
+            const uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+            std::copy(idx, idx + 6, indices.begin() + static_cast<std::ptrdiff_t>(q) * 6);
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        uiIndexQuads_ = n;
+    }
+    static_assert(sizeof(UIVertex) == 8 * sizeof(float));
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    const GLsizeiptr vertexBytes = static_cast<GLsizeiptr>(count) * 4 * sizeof(UIVertex);
+    glBufferData(GL_ARRAY_BUFFER, vertexBytes, nullptr, GL_STREAM_DRAW);  // orphan the last frame's copy
+    glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, vertices);
+    glUseProgram(uiProgram_);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    BindTexture(texture, 0);
+    glUniform1i(uiTexture_, 0);
+    glUniformMatrix4fv(uiProjection_, 1, GL_FALSE, &projection[0][0]);
+    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
 }
 
 bool GlRenderBackend::ReadPixels(RenderTexture* source, RectInt rect, std::vector<uint8_t>& rgba) {

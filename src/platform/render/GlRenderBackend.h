@@ -26,6 +26,7 @@ public:
                      const FrameConstants& frame) override;
     void Blit(Texture* source, RenderTexture* destination, RectInt viewport, const Material& material,
               int pass) override;
+    void DrawQuads2D(const UIVertex* vertices, int count, Texture* texture, const glm::mat4& projection) override;
     bool IsShaderSupported(const Shader& shader) override;
     bool supportsImageEffects() const override { return true; }
     bool supportsRenderTextures() const override { return true; }
@@ -47,6 +48,7 @@ private:
     // Binds the material's values; `mainOverride` replaces "_MainTex" (blits).
     void SetMaterialUniforms(const Program& program, const Material& material, Texture* mainOverride);
     void UploadMesh(const Mesh& mesh);
+    bool PrepareQuads2D();
 
     GlWindow* window_;
     std::shared_ptr<bool> alive_;
@@ -54,6 +56,12 @@ private:
     std::map<std::pair<const Shader*, int>, Program> programs_;
     unsigned instanceVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
     std::shared_ptr<Texture> white_;
+    // The 2-D layer: its own small program, one VAO, one streamed vertex buffer
+    // reused by every UI draw, and a shared quad index buffer grown on demand.
+    unsigned uiProgram_ = 0, uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+    int uiProjection_ = -1, uiTexture_ = -1;
+    int uiIndexQuads_ = 0;  // quads the index buffer covers
+    bool uiFailed_ = false;
     RenderTexture* target_ = nullptr;
     RectInt viewport_;
 };

@@ -70,3 +70,13 @@ int NullRenderBackend::Count(Kind kind) const {
     return static_cast<int>(
         std::count_if(records_.begin(), records_.end(), [kind](const Record& r) { return r.kind == kind; }));
 }
+
+void NullRenderBackend::DrawQuads2D(const UIVertex*, int count, Texture* texture, const glm::mat4&) {
+    Record r;
+    r.kind = Kind::Quads2D;
+    r.target = target_;
+    r.viewport = viewport_;
+    r.source = texture;
+    r.instances = count;
+    records_.push_back(std::move(r));
+}

@@ -8,7 +8,7 @@
 
 class NullRenderBackend : public RenderBackend {
 public:
-    enum class Kind { Clear, Mesh, Dynamic, Blit };
+    enum class Kind { Clear, Mesh, Dynamic, Blit, Quads2D };
     struct Record {
         Kind kind = Kind::Clear;
         RenderTexture* target = nullptr;  // null: the screen
@@ -17,11 +17,11 @@ public:
         const Material* material = nullptr;
         std::string shader;
         int pass = 0;
-        int instances = 0;
+        int instances = 0;  // mesh instances; quads of a Quads2D draw
         std::vector<Color> instanceColors;
         bool clearColor = false, clearDepth = false;
         Color color;
-        Texture* source = nullptr;
+        Texture* source = nullptr;  // blit source; the texture of a Quads2D draw
         int sourceWidth = 0, sourceHeight = 0;
         // Textures bound by name at a blit (e.g. "_BlurTex"), with their sizes.
         std::vector<std::pair<std::string, Texture*>> textures;
@@ -41,6 +41,7 @@ public:
                      const FrameConstants& frame) override;
     void Blit(Texture* source, RenderTexture* destination, RectInt viewport, const Material& material,
               int pass) override;
+    void DrawQuads2D(const UIVertex* vertices, int count, Texture* texture, const glm::mat4& projection) override;
     bool IsShaderSupported(const Shader&) override { return false; }
     bool supportsImageEffects() const override { return false; }
     bool supportsRenderTextures() const override { return false; }

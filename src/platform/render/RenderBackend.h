@@ -9,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/ui/UIQuad.h"
 
 // Per-camera values every mesh shader reads.
 struct FrameConstants {
@@ -35,6 +36,10 @@ public:
                                    const InstanceData* instances, int count, const FrameConstants& frame) = 0;
     virtual void DrawDynamic(const DynamicGeometry& geometry, const Material& material, int pass,
                              const FrameConstants& frame) = 0;
+    // `count` 2-D quads (the UI layer; four vertices each, in UIQuad corner order) in one call, all sampling `texture` (null: plain
+    // colour), positions mapped by `projection`; straight alpha blending as in the
+    // 3-D layer's transparent passes, no depth test, no culling.
+    virtual void DrawQuads2D(const UIVertex* vertices, int count, Texture* texture, const glm::mat4& projection) = 0;
     // Draws `source` over the whole of `viewport` of `destination` (null: the screen).
     virtual void Blit(Texture* source, RenderTexture* destination, RectInt viewport, const Material& material,
                       int pass) = 0;

@@ -156,6 +156,12 @@ void Prefabs::RegisterComponentType(std::string typeName, ComponentFactory facto
     TheRegistry().factories[std::move(typeName)] = std::move(factory);
 }
 
+const Prefabs::ComponentFactory* Prefabs::FindComponentType(std::string_view typeName) {
+    auto& f = TheRegistry().factories;
+    auto it = f.find(typeName);
+    return it == f.end() ? nullptr : &it->second;
+}
+
 GameObject* Prefabs::BuildFromJson(const nlohmann::ordered_json& node, Transform* parent, std::string_view source) {
     return Build(node, parent, source, 0);
 }

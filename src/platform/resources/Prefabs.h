@@ -31,6 +31,8 @@ public:
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
 
     static void RegisterComponentType(std::string typeName, ComponentFactory factory);
+    // The factory registered under `typeName`, or null.
+    static const ComponentFactory* FindComponentType(std::string_view typeName);
     // Builds a tree from a parsed template; throws std::runtime_error naming the
     // problem when the description is malformed (a field of the wrong type, a
     // number out of range, nesting deeper than 64). All or nothing: on an error

@@ -1,0 +1,183 @@
+#include "platform/ui/art/AtlasCache.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/resources/AtomicFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kMagic[8] = {'M', 'K', 'U', 'I', 'A', 'T', 'L', '1'};
+
+class Writer {
+public:
+    std::string out;
+    void Raw(const void* p, size_t n) { out.append(static_cast<const char*>(p), n); }
+    void U32(uint32_t v) { Raw(&v, 4); }
+    void F(float v) { Raw(&v, 4); }
+    void V(Vector2 v) { F(v.x), F(v.y); }
+    void S(const std::string& s) { U32(static_cast<uint32_t>(s.size())), Raw(s.data(), s.size()); }
+};
+
+class Reader {
+public:
+    explicit Reader(const std::string& in) : in_(in) {}
+    bool ok = true;
+    void Raw(void* p, size_t n) {
+        if (!ok || pos_ + n > in_.size()) {
+            ok = false;
+            return;
+        }
+        std::memcpy(p, in_.data() + pos_, n);
+        pos_ += n;
+    }
+    uint32_t U32() {
+        uint32_t v = 0;
+        Raw(&v, 4);
+        return v;
+    }
+    float F() {
+        float v = 0;
+        Raw(&v, 4);
+        return v;
+    }
+    Vector2 V() {
+        const float x = F();
+        return {x, F()};
+    }
+    std::string S() {
+        const uint32_t n = U32();
+        if (!ok || n > in_.size() - pos_) {
+            ok = false;
+            return {};
+        }
+        std::string s(in_.data() + pos_, n);
+        pos_ += n;
+        return s;
+    }
+    bool AtEnd() const { return pos_ == in_.size(); }
+
+private:
+    const std::string& in_;
+    size_t pos_ = 0;
+};
+
+fs::path FileFor(const std::string& folder, const AtlasCache::Key& key) {
+    return fs::path(folder) / ("atlas-" + key.Hex() + ".bin");
+}
+
+}  // namespace
+
+void AtlasCache::Key::Add(std::string_view bytes) {
+    Add(static_cast<uint64_t>(bytes.size()));
+    for (unsigned char c : bytes) {
+        hash_ ^= c;
+        hash_ *= 1099511628211ull;
+    }
+}
+
+void AtlasCache::Key::Add(uint64_t value) {
+    for (int i = 0; i < 8; ++i) {
+        hash_ ^= (value >> (i * 8)) & 0xffu;
+        hash_ *= 1099511628211ull;
+    }
+}
+
+std::string AtlasCache::Key::Hex() const {
+    static const char* digits = "0123456789abcdef";
+    std::string s(16, '0');
+    for (int i = 0; i < 16; ++i) s[15 - i] = digits[(hash_ >> (i * 4)) & 0xf];
+    return s;
+}
+
+std::optional<AtlasCacheContents> AtlasCache::Read(const std::string& folder, const Key& key) {
+    std::ifstream in(FileFor(folder, key), std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    auto get = [&](void* p, size_t n) { return static_cast<bool>(in.read(static_cast<char*>(p), n)); };
+    char magic[8] = {};
+    uint64_t stored = 0;
+    uint32_t pageCount = 0;
+    if (!get(magic, 8) || !get(&stored, 8) || std::memcmp(magic, kMagic, 8) != 0 || stored != key.value() ||
+        !get(&pageCount, 4))
+        return std::nullopt;
+    AtlasCacheContents c;
+    // Pages go straight from the file into their buffers: they are most of its bytes.
+    for (uint32_t p = 0; p < pageCount; ++p) {
+        uint32_t wh[2] = {};
+        if (!get(wh, 8) || wh[0] == 0 || wh[1] == 0) return std::nullopt;
+        const size_t bytes = static_cast<size_t>(wh[0]) * wh[1] * 4;
+        if (static_cast<std::streamoff>(bytes) > size) return std::nullopt;
+        AtlasCachePage page;
+        page.width = static_cast<int>(wh[0]);
+        page.height = static_cast<int>(wh[1]);
+        page.rgba.resize(bytes);
+        if (!get(page.rgba.data(), bytes)) return std::nullopt;
+        c.pages.push_back(std::move(page));
+    }
+    const std::streamoff rest = size - in.tellg();
+    std::string tail(static_cast<size_t>(std::max<std::streamoff>(rest, 0)), '\0');
+    if (!get(tail.data(), tail.size())) return std::nullopt;
+    Reader r(tail);
+    const uint32_t frameCount = r.U32();
+    for (uint32_t i = 0; i < frameCount && r.ok; ++i) {
+        AtlasCacheFrame f;
+        f.family = r.S();
+        f.name = r.S();
+        f.page = static_cast<int>(r.U32());
+        f.uvMin = r.V();
+        f.uvMax = r.V();
+        f.size = r.V();
+        f.border.left = r.F(), f.border.bottom = r.F(), f.border.right = r.F(), f.border.top = r.F();
+        f.pivot = r.V();
+        f.pixelWidth = static_cast<int>(r.U32());
+        f.pixelHeight = static_cast<int>(r.U32());
+        if (f.page < 0 || f.page >= static_cast<int>(c.pages.size())) return std::nullopt;
+        c.frames.push_back(std::move(f));
+    }
+    if (!r.ok || !r.AtEnd()) return std::nullopt;
+    return c;
+}
+
+bool AtlasCache::Write(const std::string& folder, const Key& key, const AtlasCacheContents& c,
+                       std::string* error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    Writer w;
+    size_t bytes = 64;
+    for (const auto& p : c.pages) bytes += p.rgba.size() + 8;
+    w.out.reserve(bytes + c.frames.size() * 96);
+    w.Raw(kMagic, 8);
+    const uint64_t k = key.value();
+    w.Raw(&k, 8);
+    w.U32(static_cast<uint32_t>(c.pages.size()));
+    for (const auto& p : c.pages) {
+        w.U32(static_cast<uint32_t>(p.width));
+        w.U32(static_cast<uint32_t>(p.height));
+        w.Raw(p.rgba.data(), p.rgba.size());
+    }
+    w.U32(static_cast<uint32_t>(c.frames.size()));
+    for (const auto& f : c.frames) {
+        w.S(f.family);
+        w.S(f.name);
+        w.U32(static_cast<uint32_t>(f.page));
+        w.V(f.uvMin), w.V(f.uvMax), w.V(f.size);
+        w.F(f.border.left), w.F(f.border.bottom), w.F(f.border.right), w.F(f.border.top);
+        w.V(f.pivot);
+        w.U32(static_cast<uint32_t>(f.pixelWidth));
+        w.U32(static_cast<uint32_t>(f.pixelHeight));
+    }
+    const fs::path target = FileFor(folder, key);
+    if (!AtomicFile::Write(target.string(), w.out, error)) return false;
+    // One atlas per folder: the art or the scale changed, the old one is dead weight.
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path() != target && name.rfind("atlas-", 0) == 0 && entry.path().extension() == ".bin")
+            fs::remove(entry.path(), ec);
+    }
+    return true;
+}

@@ -1,0 +1,406 @@
+#include "platform/ui/art/SpriteAtlasLibrary.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/art/AtlasCache.h"
+#include "platform/ui/art/AtlasPacker.h"
+#include "platform/ui/art/SpriteFamilyMetadata.h"
+#include "platform/ui/art/SvgRasterizer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTag = "UIArt";
+constexpr float kDesignHeight = 720.0f;
+
+struct FrameJob {
+    std::string family, name, path;
+    bool svg = true;
+    SpriteFrameSettings settings;
+    std::string source;  // SVG text
+    Vector2 designSize;
+    RasterImage image;
+    std::string error;
+};
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Pages are cut to the rows in use (GL ES 3 samples any size), in steps of 64.
+int PageHeight(int used, int pageSize) {
+    return std::min(pageSize, std::max(64, (used + 63) / 64 * 64));
+}
+
+// Largest pixel scale at which a w x h design fits a page with its padding.
+float FitScale(Vector2 design, float wanted, int pageSize, int padding) {
+    const float room = static_cast<float>(pageSize - 2 * padding);
+    return std::min({wanted, room / std::max(design.x, 1.0f), room / std::max(design.y, 1.0f)});
+}
+
+void Rasterise(FrameJob& job, float uiScale, int pageSize, int padding) {
+    const float wanted = uiScale * job.settings.resolution;
+    if (job.svg) {
+        auto size = SvgRasterizer::DocumentSize(job.source);
+        if (!size) {
+            job.error = "the <svg> element has no usable width/height or viewBox";
+            return;
+        }
+        job.designSize = {size->first, size->second};
+        auto image = SvgRasterizer::Rasterize(job.source, FitScale(job.designSize, wanted, pageSize, padding),
+                                              &job.error);
+        if (image) job.image = std::move(*image);
+        return;
+    }
+    auto image = SvgRasterizer::LoadImage(job.path, &job.error);
+    if (!image) return;
+    job.designSize = {image->width / job.settings.pixelsPerUnit, image->height / job.settings.pixelsPerUnit};
+    const float s = FitScale(job.designSize, wanted, pageSize, padding);
+    const int w = std::max(1, static_cast<int>(std::lround(job.designSize.x * s)));
+    const int h = std::max(1, static_cast<int>(std::lround(job.designSize.y * s)));
+    job.image = SvgRasterizer::Resample(*image, w, h);
+}
+
+// Copies the image to (x, y) (from the page's top-left) of a page buffer whose
+// rows run bottom-up, and repeats its edge pixels `pad` times outwards, so
+// bilinear sampling at the frame's edge never reads a neighbour.
+void Blit(std::vector<uint8_t>& page, int pageWidth, int pageHeight, const RasterImage& img, int x, int y,
+          int pad) {
+    for (int row = -pad; row < img.height + pad; ++row) {
+        const int sy = std::clamp(row, 0, img.height - 1);
+        const size_t pageRow = static_cast<size_t>(pageHeight - 1 - (y + row));
+        uint8_t* dst = &page[(pageRow * pageWidth + x - pad) * 4];
+        const uint8_t* src = &img.rgba[static_cast<size_t>(sy) * img.width * 4];
+        for (int i = 0; i < pad; ++i) std::copy_n(src, 4, dst + i * 4);
+        std::copy_n(src, static_cast<size_t>(img.width) * 4, dst + pad * 4);
+        for (int i = 0; i < pad; ++i)
+            std::copy_n(src + (img.width - 1) * 4, 4, dst + (pad + img.width + i) * 4);
+    }
+}
+
+AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const SpriteAtlasSettings& settings,
+                              int pageSize, int pad, const std::function<void(std::string)>& error);
+
+}  // namespace
+
+SpriteAtlasLibrary::SpriteAtlasLibrary(SpriteAtlasSettings settings) : settings_(settings) {}
+
+SpriteAtlasLibrary::~SpriteAtlasLibrary() {
+    if (active_ == this) active_ = nullptr;
+}
+
+float SpriteAtlasLibrary::UIScaleForScreenHeight(int screenHeightPixels) {
+    return std::max(screenHeightPixels, 1) / kDesignHeight;
+}
+
+std::string SpriteAtlasLibrary::DefaultCacheFolder() {
+    return (fs::path(Application::PersistentDataPath()) / "Cache" / "UIAtlas").string();
+}
+
+void SpriteAtlasLibrary::Error(std::string message) {
+    Log::Error(kTag, message);
+    errors_.push_back(std::move(message));
+}
+
+bool SpriteAtlasLibrary::LoadShipped(float uiScale) {
+    return Load((fs::path(Application::ResourcesPath()) / "UI" / "Sprites").string(), uiScale);
+}
+
+bool SpriteAtlasLibrary::SetUIScale(float uiScale) {
+    if (uiScale == uiScale_ && !root_.empty()) return errors_.empty();
+    return Load(root_, uiScale);
+}
+
+bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
+    const auto started = std::chrono::steady_clock::now();
+    errors_.clear();
+    warned_.clear();
+    root_ = spritesRoot;
+    uiScale_ = uiScale > 0 ? uiScale : 1.0f;
+    const int pageSize = std::max(settings_.pageSize, 16);
+    const int pad = std::max(settings_.padding, 0);
+
+    // Scan: every family's metadata and pictures, read once; their bytes key the cache.
+    AtlasCache::Key key;
+    key.Add(std::string_view("sprite-atlas-3"));
+    key.Add(static_cast<uint64_t>(pageSize));
+    key.Add(static_cast<uint64_t>(pad));
+    uint32_t scaleBits = 0;
+    std::memcpy(&scaleBits, &uiScale_, sizeof scaleBits);
+    key.Add(static_cast<uint64_t>(scaleBits));
+
+    std::vector<FrameJob> jobs;
+    std::error_code ec;
+    std::vector<fs::path> familyDirs;
+    for (const auto& entry : fs::directory_iterator(root_, ec))
+        if (entry.is_directory()) familyDirs.push_back(entry.path());
+    if (ec) Error("sprite folder " + root_ + " cannot be read: " + ec.message());
+    std::sort(familyDirs.begin(), familyDirs.end());
+
+    for (const fs::path& dir : familyDirs) {
+        const std::string family = dir.filename().string();
+        key.Add(std::string_view(family));
+        SpriteFamilyMetadata meta;
+        const fs::path metaPath = dir / "family.json";
+        if (fs::exists(metaPath)) {
+            std::string error;
+            auto text = ReadFile(metaPath);
+            if (text) key.Add(std::string_view(*text));
+            auto parsed = text ? SpriteFamilyMetadata::Parse(*text, metaPath.string(), &error) : std::nullopt;
+            if (!text) error = metaPath.string() + ": cannot be read";
+            if (parsed)
+                meta = std::move(*parsed);
+            else
+                Error(error + " (family " + family + " loads with default settings)");
+        }
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".svg" || ext == ".png")) files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            FrameJob job;
+            job.family = family;
+            job.name = file.stem().string();
+            job.path = file.string();
+            job.svg = file.extension() == ".svg";
+            job.settings = meta.For(job.name);
+            auto text = ReadFile(file);
+            if (!text) {
+                Error(job.path + ": cannot be read");
+                continue;
+            }
+            key.Add(std::string_view(file.filename().string()));
+            key.Add(std::string_view(*text));
+            if (job.svg) job.source = std::move(*text);
+            jobs.push_back(std::move(job));
+        }
+        for (const auto& entry : meta.frames) {
+            const std::string& name = entry.first;
+            const bool found =
+                std::any_of(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == name; });
+            if (!found)
+                Error(metaPath.string() + ": frames." + name + ": family " + family + " has no picture " +
+                      name + ".svg or " + name + ".png");
+        }
+    }
+
+    std::optional<AtlasCacheContents> atlas;
+    lastFromCache_ = false;
+    if (!settings_.cacheFolder.empty() && errors_.empty()) {
+        atlas = AtlasCache::Read(settings_.cacheFolder, key);
+        lastFromCache_ = atlas.has_value();
+    }
+    if (!atlas) {
+        atlas = BuildAtlas(jobs, uiScale_, settings_, pageSize, pad,
+                           [this](std::string e) { Error(std::move(e)); });
+        if (!settings_.cacheFolder.empty() && errors_.empty()) {
+            std::string error;
+            if (!AtlasCache::Write(settings_.cacheFolder, key, *atlas, &error))
+                Log::Warning(kTag, "atlas cache not written: " + error);
+        }
+    }
+    Apply(*atlas);
+    ++generation_;
+    lastLoadMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    Log::Info(kTag, std::to_string(byName_.size()) + " sprite frames on " + std::to_string(pages_.size()) +
+                        " atlas pages at UI scale " + std::to_string(uiScale_) + " in " +
+                        std::to_string(static_cast<int>(lastLoadMs_)) + " ms" +
+                        (lastFromCache_ ? " (cached)" : ""));
+    return errors_.empty();
+}
+
+namespace {
+
+// Rasterises and packs the scanned frames; pictures that fail are reported
+// through `error` and left out.
+AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const SpriteAtlasSettings& settings,
+                              int pageSize, int pad, const std::function<void(std::string)>& error) {
+    // Rasterising dominates; frames are independent, so workers share them,
+    // largest first so that a big backdrop does not start last.
+    std::vector<size_t> order(jobs.size());
+    std::vector<float> area(jobs.size(), 0.0f);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        order[i] = i;
+        if (jobs[i].svg)
+            if (auto size = SvgRasterizer::DocumentSize(jobs[i].source))
+                area[i] =
+                    size->first * size->second * jobs[i].settings.resolution * jobs[i].settings.resolution;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return area[a] > area[b]; });
+    int workers = settings.threads > 0
+                      ? settings.threads
+                      : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    workers = std::clamp(workers, 1, std::max(1, static_cast<int>(jobs.size())));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < order.size(); i = next++)
+            Rasterise(jobs[order[i]], uiScale, pageSize, pad);
+    };
+    std::vector<std::thread> threads;
+    for (int i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+
+    std::vector<PackedRect> rects;
+    std::vector<FrameJob*> packed;
+    for (FrameJob& job : jobs) {
+        if (!job.error.empty() || job.image.rgba.empty()) {
+            error(job.path + ": " + (job.error.empty() ? "empty picture" : job.error));
+            continue;
+        }
+        rects.push_back({job.image.width + 2 * pad, job.image.height + 2 * pad});
+        packed.push_back(&job);
+    }
+    AtlasPacker packer(pageSize, pageSize);
+    const int pageCount = packer.Pack(rects);
+
+    AtlasCacheContents atlas;
+    std::vector<int> heights(pageCount);
+    for (int p = 0; p < pageCount; ++p) {
+        heights[p] = PageHeight(packer.usedHeights()[p], pageSize);
+        AtlasCachePage page;
+        page.width = pageSize;
+        page.height = heights[p];
+        page.rgba.assign(static_cast<size_t>(pageSize) * heights[p] * 4, 0);
+        atlas.pages.push_back(std::move(page));
+    }
+    // Page rows are stored bottom-up like every texture; the packer works top-down.
+    for (size_t i = 0; i < packed.size(); ++i)
+        Blit(atlas.pages[rects[i].page].rgba, pageSize, heights[rects[i].page], packed[i]->image,
+             rects[i].x + pad, rects[i].y + pad, pad);
+    for (size_t i = 0; i < packed.size(); ++i) {
+        const FrameJob& job = *packed[i];
+        AtlasCacheFrame f;
+        f.family = job.family;
+        f.name = job.name;
+        f.page = rects[i].page;
+        const float w = static_cast<float>(pageSize), h = static_cast<float>(heights[f.page]);
+        const float x = static_cast<float>(rects[i].x + pad), y = static_cast<float>(rects[i].y + pad);
+        f.uvMin = {x / w, y / h};
+        f.uvMax = {(x + job.image.width) / w, (y + job.image.height) / h};
+        f.size = job.designSize;
+        f.border = job.settings.border;
+        f.pivot = job.settings.pivot;
+        f.pixelWidth = job.image.width;
+        f.pixelHeight = job.image.height;
+        atlas.frames.push_back(std::move(f));
+    }
+    return atlas;
+}
+
+}  // namespace
+
+void SpriteAtlasLibrary::Apply(AtlasCacheContents& atlas) {
+    pages_.clear();
+    for (size_t p = 0; p < atlas.pages.size(); ++p) {
+        AtlasCachePage& src = atlas.pages[p];
+        auto page = Texture::FromPixels(src.width, src.height, std::move(src.rgba));
+        page->name = "UIAtlas" + std::to_string(p);
+        page->wrapMode = TextureWrapMode::Clamp;
+        page->filterMode = FilterMode::Bilinear;
+        pages_.push_back(std::move(page));
+    }
+    // Frames that vanished stay allocated (widgets may point at them) but can
+    // no longer be found.
+    byName_.clear();
+    for (auto& [k, frame] : frames_) {
+        frame->page = nullptr;
+        frame->pixelWidth = frame->pixelHeight = 0;
+    }
+    for (const AtlasCacheFrame& src : atlas.frames) {
+        auto& slot = frames_[src.family + "/" + src.name];
+        if (!slot) slot = std::make_unique<SpriteFrame>();
+        SpriteFrame& f = *slot;
+        f.name = src.name;
+        f.family = src.family;
+        f.page = pages_[src.page].get();
+        f.uvMin = src.uvMin;
+        f.uvMax = src.uvMax;
+        f.size = src.size;
+        f.border = src.border;
+        f.pivot = src.pivot;
+        f.pixelWidth = src.pixelWidth;
+        f.pixelHeight = src.pixelHeight;
+        if (f.border.left + f.border.right > f.size.x || f.border.bottom + f.border.top > f.size.y)
+            Error(root_ + "/" + f.family + "/family.json: frames." + f.name +
+                  ".border: the borders are wider than the " + std::to_string(static_cast<int>(f.size.x)) +
+                  "x" + std::to_string(static_cast<int>(f.size.y)) + " picture");
+    }
+    for (auto& [k, frame] : frames_) {
+        if (!frame->page) continue;
+        auto [it, inserted] = byName_.emplace(frame->name, frame.get());
+        if (!inserted)
+            Error("sprite frame " + frame->name + " exists in families " + it->second->family + " and " +
+                  frame->family + "; the name finds " + it->second->family + "/" + frame->name);
+    }
+}
+
+const SpriteFrame* SpriteAtlasLibrary::Find(std::string_view frameName) const {
+    if (const size_t slash = frameName.find('/'); slash != std::string_view::npos)
+        return Find(frameName.substr(0, slash), frameName.substr(slash + 1));
+    auto it = byName_.find(frameName);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const SpriteFrame* SpriteAtlasLibrary::Find(std::string_view family, std::string_view frameName) const {
+    std::string key;
+    key.reserve(family.size() + frameName.size() + 1);
+    key.append(family).append("/").append(frameName);
+    auto it = frames_.find(key);
+    return it == frames_.end() || !it->second->page ? nullptr : it->second.get();
+}
+
+const SpriteFrame* SpriteAtlasLibrary::FindOrWarn(std::string_view frameName) const {
+    const SpriteFrame* frame = Find(frameName);
+    if (!frame && warned_.emplace(std::string(frameName), true).second)
+        Log::Warning(kTag, DescribeMissing(frameName));
+    return frame;
+}
+
+std::string SpriteAtlasLibrary::DescribeMissing(std::string_view frameName) const {
+    if (const size_t slash = frameName.find('/'); slash != std::string_view::npos) {
+        const std::string family(frameName.substr(0, slash));
+        const std::string frame(frameName.substr(slash + 1));
+        const auto names = FamilyNames();
+        if (std::find(names.begin(), names.end(), family) == names.end())
+            return "no sprite family '" + family + "' under " + root_ + " (asked for frame '" + frame + "')";
+        return "sprite family '" + family + "' has no frame '" + frame + "' (add " + root_ + "/" + family +
+               "/" + frame + ".svg)";
+    }
+    return "no sprite frame '" + std::string(frameName) + "' in any family under " + root_ + " (" +
+           std::to_string(FamilyNames().size()) + " families loaded)";
+}
+
+std::vector<std::string> SpriteAtlasLibrary::FamilyNames() const {
+    std::vector<std::string> names;
+    for (const auto& [key, frame] : frames_)
+        if (frame->page && (names.empty() || names.back() != frame->family)) names.push_back(frame->family);
+    return names;
+}
+
+std::vector<const SpriteFrame*> SpriteAtlasLibrary::Frames(std::string_view family) const {
+    std::vector<const SpriteFrame*> out;
+    for (const auto& [key, frame] : frames_)
+        if (frame->page && (family.empty() || frame->family == family)) out.push_back(frame.get());
+    return out;
+}

@@ -1,0 +1,47 @@
+#include "ui/modules/GameUIManager.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/pools/SpawnPool.h"
+#include "ui/modules/DialogBox.h"
+
+namespace {
+using M = UISceneModuleType;
+// Stands for the message box in the step list: it has no module type of its own.
+constexpr M kDialogSlot = static_cast<M>(-1);
+}  // namespace
+
+void GameUIManager::Awake() { Instance = this; }
+
+void GameUIManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool GameUIManager::CreateSpecial(UISceneModuleType type, Transform* parent) {
+    if (type != kDialogSlot) return false;
+    Transform* box = CreateUIBox("DialogBox", parent);
+    DialogBox* dialog = box ? box->gameObject()->GetComponent<DialogBox>() : nullptr;
+    if (!dialog) {
+        Log::Warning("UI", "module DialogBox skipped: no layout with its controller in UIModulesPool");
+        return true;
+    }
+    tranDialog = box;
+    dialog->Init();
+    return true;
+}
+
+void GameUIManager::Init() {
+    FirstStart(SceneType::GameScene);
+    ListenBackKey();
+    const Canvas U = Canvas::UI, F = Canvas::First, S = Canvas::Second, T = Canvas::Third;
+    auto one = [](M type, Canvas canvas) { return Step{{Entry{type, canvas}}, false}; };
+    std::vector<Step> steps = {one(M::GamePlayerUI, U), one(M::GameSkill, U), one(kDialogSlot, T),
+                               one(M::UIGuide, T),      one(M::HintInGame, U), one(M::GameResume, U)};
+    for (M type : {M::PropertyDisplay, M::Shop, M::GamePause, M::GameRank, M::GameReborn, M::GameEndingScore,
+                   M::CharacterDetail, M::LevelGift, M::ProtectShield})
+        steps.push_back(one(type, F));
+    for (M type : {M::GamePassedGfit, M::OneKeyToFullLevel, M::ShopSecondSure, M::Strength})
+        steps.push_back(one(type, S));
+    steps.push_back(one(M::GiftPackage, T));
+    StartCreation(M::GamePlayerUI, std::move(steps), true);
+}

@@ -1,0 +1,340 @@
+#include "ui/modules/PublicSceneObject.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "foundation/GlobalConst.h"
+#include "foundation/QualitySetting.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/resources/Prefabs.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICamera.h"
+#include "profile/PlayerData.h"
+#include "race/flow/GameData.h"
+#include "ui/modules/UIModuleSeams.h"
+
+namespace {
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+bool ContainsAny(const std::string& name, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (name.find(w) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+// ---- FocusPoint ----
+
+void FocusPoint::SetCurrentFocusItem(UIButton* button) {
+    curFocusItem = button;
+    if (!button) return;
+    if (UIModuleSeams::levelMapCentreOn) UIModuleSeams::levelMapCentreOn(button);
+    if (UIModuleSeams::achievementsCentreOn && UIModuleSeams::achievementsCentreOn(button))
+        if (PublicSceneObject* shared = PublicSceneObject::Existing()) shared->PlaceBtnToGrid(true);
+    if (!focusPointTrans) return;
+    focusPointTrans->SetActive(true);
+    focusPointTrans->SetLayer(button->gameObject()->layer());
+    Vector3 at = button->transform()->position();
+    if (inRaceScene) at.z += 1;
+    focusPointTrans->transform()->SetPosition(at);
+}
+
+void FocusPoint::RemoveFocusItem() {
+    curFocusItem = nullptr;
+    if (focusPointTrans) focusPointTrans->SetActive(false);
+}
+
+void FocusPoint::OnClick() {
+    if (curFocusItem) curFocusItem->SimulateClick();
+}
+
+// ---- PublicSceneObject ----
+
+PublicSceneObject* PublicSceneObject::Existing() {
+    return HasInstance() ? Instance() : FindObjectOfType<PublicSceneObject>();
+}
+
+void PublicSceneObject::Init() {
+    GameObject::DontDestroyOnLoad(gameObject());
+    if (UIModuleSeams::keepScreenAwake) UIModuleSeams::keepScreenAwake();
+    QualitySetting::Init();
+    Application::targetFrameRate = 30;
+    SizeGrid(Screen::width(), Screen::height());
+}
+
+void PublicSceneObject::Start() {
+    GameObject* marker = Prefabs::Exists(kMarkerPath) ? Prefabs::Instantiate(kMarkerPath) : nullptr;
+    if (!marker) {
+        Log::Warning("UI", std::string("no ") + kMarkerPath + ": the cursor marker is a plain object");
+        marker = GameObject::Create("AndroidTVPoint");
+    }
+    GameObject::DontDestroyOnLoad(marker);
+    marker->SetActive(false);
+    focusPoint.focusPointTrans = marker;
+}
+
+void PublicSceneObject::OnApplicationPause(bool paused) {
+    if (paused) {
+        Application::targetFrameRate = 0;
+        PlayerData::Instance().SaveData();
+    } else {
+        Application::targetFrameRate = 30;
+    }
+}
+
+void PublicSceneObject::OnDisable() { PlayerData::Instance().SaveData(); }
+
+int PublicSceneObject::AddAndroidBackKeyEvent(std::function<void()> handler) {
+    backHandlers_.emplace_back(nextBackId_, std::move(handler));
+    return nextBackId_++;
+}
+
+void PublicSceneObject::RemoveAndroidBackKeyEvent(int id) {
+    std::erase_if(backHandlers_, [id](const auto& h) { return h.first == id; });
+}
+
+void PublicSceneObject::ClearAndroidBackKeyEvent() { backHandlers_.clear(); }
+
+void PublicSceneObject::RaiseAndroidBackKeyEvent() {
+    // A handler may change the list (a screen change clears it).
+    auto handlers = backHandlers_;
+    for (auto& h : handlers) h.second();
+}
+
+bool PublicSceneObject::IsRacing() const {
+    return GlobalConst::SceneName == SceneType::GameScene && GameData::Instance && !GameData::Instance->IsPause() &&
+           !GameData::Instance->IsWin;
+}
+
+void PublicSceneObject::Update() {
+    if (Input::BackPressed()) {
+        // Switched off: this frame's other keys are ignored too.
+        if (!isReceiveAndroidBackKeyEvent) return;
+        RaiseAndroidBackKeyEvent();
+    }
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::JoystickButton0))
+        KeyBoardHandle(KeyOrder::Enter);
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) KeyBoardHandle(KeyOrder::LeftDown);
+    if (Input::GetKeyUp(KeyCode::LeftArrow)) KeyBoardHandle(KeyOrder::LeftUp);
+    if (Input::GetKeyDown(KeyCode::RightArrow)) KeyBoardHandle(KeyOrder::RightDown);
+    if (Input::GetKeyUp(KeyCode::RightArrow)) KeyBoardHandle(KeyOrder::RightUp);
+    if (Input::GetKeyDown(KeyCode::UpArrow)) {
+        KeyBoardHandle(KeyOrder::Up);
+        Input::ResetInputAxes();
+    }
+    if (Input::GetKeyDown(KeyCode::DownArrow)) {
+        KeyBoardHandle(KeyOrder::Down);
+        Input::ResetInputAxes();
+    }
+}
+
+void PublicSceneObject::ClickFocused() { focusPoint.OnClick(); }
+
+void PublicSceneObject::KeyBoardHandle(KeyOrder key) {
+    using G = UIModuleSeams::GuideStep;
+    auto guide = [](G step) { return UIModuleSeams::guideShows && UIModuleSeams::guideShows(step); };
+    const bool racing = IsRacing();
+    switch (key) {
+        case KeyOrder::Up:
+            if (guide(G::UseProp)) ClickFocused();
+            if (racing) {
+                if (UIModuleSeams::useCurrentProp) UIModuleSeams::useCurrentProp();
+            } else {
+                SelectNextBtn(0, 1);
+            }
+            break;
+        case KeyOrder::Down:
+            if (racing)
+                SelectNextInList();
+            else
+                SelectNextBtn(0, -1);
+            break;
+        case KeyOrder::LeftDown:
+            if (guide(G::SteerLeft)) ClickFocused();
+            if (racing) {
+                if (UIModuleSeams::steer) UIModuleSeams::steer(true, true);
+            } else {
+                SelectNextBtn(-1, 0);
+            }
+            break;
+        case KeyOrder::LeftUp:
+            if (racing && UIModuleSeams::steer) UIModuleSeams::steer(true, false);
+            break;
+        case KeyOrder::RightDown:
+            if (guide(G::SteerRight)) ClickFocused();
+            if (racing) {
+                if (UIModuleSeams::steer) UIModuleSeams::steer(false, true);
+            } else {
+                SelectNextBtn(1, 0);
+            }
+            break;
+        case KeyOrder::RightUp:
+            if (racing && UIModuleSeams::steer) UIModuleSeams::steer(false, false);
+            break;
+        case KeyOrder::Enter:
+            ClickFocused();
+            break;
+        case KeyOrder::Attack:
+            if (racing && UIModuleSeams::fireFlyBomb) UIModuleSeams::fireFlyBomb();
+            break;
+        case KeyOrder::Jump:
+            if (racing) {
+                if (UIModuleSeams::useSpeedUp) UIModuleSeams::useSpeedUp();
+            } else {
+                ClickFocused();
+            }
+            break;
+        case KeyOrder::Back:
+            break;
+    }
+}
+
+// ---- cursor navigation ----
+
+void PublicSceneObject::SizeGrid(int screenWidth, int screenHeight) {
+    gridScreenWidth_ = screenWidth;
+    gridScreenHeight_ = screenHeight;
+    xCount = screenWidth / xWidth + 1;
+    yCount = screenHeight / yWidth + 1;
+    btnPlaceGrid.assign(static_cast<size_t>(xCount), std::vector<UIButton*>(static_cast<size_t>(yCount), nullptr));
+}
+
+void PublicSceneObject::CellOf(float worldX, float worldY, int& column, int& row) const {
+    const int halfW = gridScreenWidth_ / 2;
+    const int halfH = gridScreenHeight_ / 2;
+    column = (static_cast<int>(worldX) + halfW) / xWidth;
+    row = (static_cast<int>(worldY) + halfH) / yWidth;
+    // Integer division truncates towards zero: a point just left of the screen
+    // would land in column 0.
+    if (static_cast<int>(worldX) + halfW < 0) column = -1;
+    if (static_cast<int>(worldY) + halfH < 0) row = -1;
+}
+
+void PublicSceneObject::RegisterBoxAllButton(const std::vector<UIButton*>& list, int mask) {
+    auto& registered = layerBtnDic[mask];
+    registered.insert(registered.end(), list.begin(), list.end());
+}
+
+void PublicSceneObject::ChangeLayerEvent(int mask) {
+    StopCoroutine("IEChangeLayer");
+    focusPoint.RemoveFocusItem();
+    if (mask >= 1 && layerBtnDic.count(mask)) StartCoroutine("IEChangeLayer", IEChangeLayer(mask));
+}
+
+Coroutine PublicSceneObject::IEChangeLayer(int mask) {
+    co_await WaitForSeconds(0.1f);
+    curSelectBtnList.clear();
+    // The layer's own buttons become the reachable ones.
+    if (auto it = layerBtnDic.find(mask); it != layerBtnDic.end()) {
+        curSelectBtnList = it->second;
+        PlaceBtnToGrid(false);
+    }
+}
+
+void PublicSceneObject::AddButtonToSelectList(const std::vector<UIButton*>& list) {
+    StartCoroutine(IEAddButtons(list));
+}
+
+Coroutine PublicSceneObject::IEAddButtons(std::vector<UIButton*> list) {
+    co_await WaitForSeconds(0.5f);
+    curSelectBtnList.insert(curSelectBtnList.end(), list.begin(), list.end());
+    if (curSelectBtnList.empty())
+        focusPoint.RemoveFocusItem();
+    else
+        PlaceBtnToGrid(false);
+}
+
+bool PublicSceneObject::IsFirstButton(const UIButton* button) {
+    const GameObject* go = button->gameObject();
+    const std::string own = Lower(go->name());
+    const std::string parent = go->parent() ? Lower(go->parent()->name()) : std::string();
+    std::initializer_list<const char*> both = {"sure", "enter", "start", "buy", "yellow", "reborn", "classic",
+                                               "zaohuan"};
+    return ContainsAny(own, both) || ContainsAny(parent, both) || ContainsAny(own, {"levelgame", "continue", "pause"});
+}
+
+void PublicSceneObject::PlaceBtnToGrid(bool focus) {
+    if (static_cast<int>(btnPlaceGrid.size()) != xCount) SizeGrid(Screen::width(), Screen::height());
+    for (auto& column : btnPlaceGrid) std::fill(column.begin(), column.end(), nullptr);
+    bool firstMet = false;
+    for (UIButton* button : curSelectBtnList) {
+        if (!button) {
+            Log::Warning("UI", "cursor grid: a registered button is gone");
+            continue;
+        }
+        int column = 0, row = 0;
+        const Vector3 at = button->transform()->position();
+        CellOf(at.x, at.y, column, row);
+        // Cells run 0 .. count-1: a button at the far edge or beyond is left out.
+        if (column < 0 || row < 0 || column >= xCount || row >= yCount) continue;
+        btnPlaceGrid[static_cast<size_t>(column)][static_cast<size_t>(row)] = button;
+        if (focus) {
+            if (button == focusPoint.curFocusItem) x = column, y = row;
+        } else if (!firstMet) {
+            focusPoint.curFocusItem = button;
+            x = column;
+            y = row;
+            firstMet = IsFirstButton(button);
+        }
+    }
+    focusPoint.RemoveFocusItem();
+}
+
+void PublicSceneObject::SelectNextBtn(int dx, int dy) {
+    if (xCount <= 0 || yCount <= 0 || static_cast<int>(btnPlaceGrid.size()) != xCount) return;
+    auto take = [this](int cx, int cy) {
+        UIButton* b = btnPlaceGrid[static_cast<size_t>(cx)][static_cast<size_t>(cy)];
+        if (!b || !b->HasClickHandler()) return false;
+        x = cx;
+        y = cy;
+        focusPoint.SetCurrentFocusItem(b);
+        return true;
+    };
+    auto wrap = [](int v, int count) { return v < 0 ? count - 1 : (v > count - 1 ? 0 : v); };
+    if (dx != 0) {
+        const int startX = x;
+        for (int tries = 0; tries < yCount; ++tries) {
+            for (int cx = x + dx; cx >= 0 && cx < xCount; cx += dx)
+                if (take(cx, y)) return;
+            x = startX;
+            y = wrap(y - dx, yCount);
+        }
+    } else if (dy != 0) {
+        const int startY = y;
+        for (int tries = 0; tries < xCount; ++tries) {
+            for (int cy = y + dy; cy >= 0 && cy < yCount; cy += dy)
+                if (take(x, cy)) return;
+            y = startY;
+            x = wrap(x + dy, xCount);
+        }
+    }
+}
+
+void PublicSceneObject::SelectNextInList() {
+    UIButton* current = focusPoint.curFocusItem;
+    if (!current || curSelectBtnList.empty()) return;
+    auto it = std::find(curSelectBtnList.begin(), curSelectBtnList.end(), current);
+    if (it == curSelectBtnList.end()) return;
+    ++it;
+    focusPoint.SetCurrentFocusItem(it == curSelectBtnList.end() ? curSelectBtnList.front() : *it);
+}
+
+void PublicSceneObject::ChangeScene() {
+    StopCoroutine("IEChangeLayer");
+    layerBtnDic.clear();
+}
+
+int PublicSceneObject::FollowCamera(UICamera* camera) {
+    if (!camera) return 0;
+    Ref<PublicSceneObject> self = this;
+    return camera->AddMaskListener([self](UICamera& c) {
+        if (PublicSceneObject* shared = self.get()) shared->ChangeLayerEvent(c.eventReceiveMask());
+    });
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The menu scene's module manager: when it starts, the first-start objects
+// (once per run), then every menu module, one per frame; the scene reports
+// ready after the level information exists.
+#include "ui/modules/ModuleManager.h"
+
+class UIManager : public ModuleManager {
+public:
+    static inline UIManager* Instance = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,103 @@
+// The UI's quads on a real GL context (SDL's offscreen driver): they land in
+// screen pixels from the centre, sample textures the right way up, blend with
+// straight alpha and draw after the 3-D cameras. Skips when no context can be made.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/art/SpriteFrame.h"
+#include "support/EngineFixture.h"
+
+namespace {
+struct Px {
+    int r, g, b;
+};
+
+class UIGlDrawTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions o;
+        o.width = 320;
+        o.height = 240;
+        o.vsync = false;
+        std::string error;
+        window = GlWindow::Create(o, &error);
+        if (!window) GTEST_SKIP() << "no GL context: " << error;
+        rs = RenderSystem::Install(window.get());
+        UISystem::Install();
+        // A 3-D camera clearing to blue under the UI.
+        Camera* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        cam->clearFlags = CameraClearFlags::SolidColor;
+        cam->backgroundColor = Color(0, 0, 1, 1);
+        root = GameObject::Create("UIRoot")->AddComponent<UIRoot>();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        UISystem::Uninstall();
+        RenderSystem::Uninstall();
+        window.reset();
+    }
+    // A pixel given in window coordinates from the top-left.
+    Px At(int x, int y) {
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(rs->ReadScreenPixels({x, 240 - 1 - y, 1, 1}, px));
+        return px.size() >= 3 ? Px{px[0], px[1], px[2]} : Px{-1, -1, -1};
+    }
+    UISprite* Quad(Vector2 at, Vector2 size, Color c) {
+        GameObject* go = GameObject::Create("Quad", root->transform());
+        go->transform()->SetLocalPosition({at.x, at.y, 0});
+        auto* s = go->AddComponent<UISprite>();
+        s->SetSize(size.x, size.y);
+        s->color = c;
+        return s;
+    }
+    std::unique_ptr<GlWindow> window;
+    RenderSystem* rs = nullptr;
+    UIRoot* root = nullptr;
+};
+
+TEST_F(UIGlDrawTest, QuadsLandWhereTheUIPutsThemOverThe3DFrame) {
+    // Scale 240 / 720: a 150-unit square at (300, 150) is 50 pixels wide,
+    // centred 100 pixels right of and 50 above the screen centre (260, 70).
+    Quad({300, 150}, {150, 150}, Color(1, 0, 0, 1));
+    Quad({-300, -150}, {150, 150}, Color(0, 1, 0, 0.5f));  // half over blue
+    Engine::Get().Frame(1.0f / 60);
+    const Px red = At(260, 70), blended = At(60, 170), clear = At(20, 20);
+    EXPECT_GT(red.r, 240);
+    EXPECT_LT(red.b, 10);
+    EXPECT_NEAR(blended.g, 128, 4);
+    EXPECT_NEAR(blended.b, 128, 4);
+    EXPECT_LT(clear.r, 10);
+    EXPECT_GT(clear.b, 240);
+}
+
+TEST_F(UIGlDrawTest, TexturesAreSampledTheRightWayUp) {
+    // A 1 x 2 texture: bottom row black, top row white (rows are stored bottom-up).
+    std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 255, 255, 255};
+    auto tex = Texture::FromPixels(1, 2, rgba);
+    tex->filterMode = FilterMode::Point;
+    SpriteFrame frame;
+    frame.name = "split";
+    frame.page = tex.get();
+    frame.uvMin = {0, 0};
+    frame.uvMax = {1, 1};
+    frame.size = {100, 100};
+    UISprite* s = Quad({0, 0}, {600, 600}, Color(1, 1, 1, 1));
+    s->SetFrame(&frame);
+    Engine::Get().Frame(1.0f / 60);
+    EXPECT_GT(At(160, 80).r, 240);  // upper half white
+    EXPECT_LT(At(160, 160).r, 10);  // lower half black
+}
+}  // namespace

@@ -1,0 +1,299 @@
+#include "platform/ui/art/SpriteAtlasLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/render/Texture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A solid w x h rectangle in `colour`.
+std::string Box(int w, int h, const char* colour) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+           std::to_string(h) + "\"><rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+           "\" fill=\"" + colour + "\"/></svg>";
+}
+
+// A sprite folder of its own per test, removed afterwards.
+class SpriteAtlasLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::temp_directory_path() /
+               ("mk_uiart_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        oldSink = Log::SetSink([this](const LogRecord& r) { logs.push_back(r.message); });
+        Write("Panels/panel_cream.svg", Box(40, 20, "#ffeecc"));
+        Write("Panels/family.json",
+              R"({"frames": {"panel_cream": {"border": [8, 6, 4, 2], "pivot": [0, 1]}}})");
+        Write("Icons/coin_icon.svg", Box(16, 16, "#ffcc00"));
+        Write("Icons/jewel_icon.svg", Box(12, 10, "#ff3399"));
+    }
+    void TearDown() override {
+        Log::SetSink(oldSink);
+        fs::remove_all(root);
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        fs::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << text;
+    }
+    bool Logged(std::string_view text) const {
+        for (const auto& m : logs)
+            if (m.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    fs::path root;
+    std::vector<std::string> logs;
+    Log::Sink oldSink;
+};
+
+SpriteAtlasSettings Pages(int pageSize, std::string cacheFolder = {}) {
+    SpriteAtlasSettings s;
+    s.pageSize = pageSize;
+    s.padding = 2;
+    s.cacheFolder = std::move(cacheFolder);
+    return s;
+}
+
+// Colour of page pixel (x, y) counted from the page's top-left, as uv addresses it.
+Color PagePixel(const Texture& page, int x, int yFromTop) {
+    return page.GetPixel(x, page.height() - 1 - yFromTop);
+}
+
+TEST_F(SpriteAtlasLibraryTest, FindsFramesByNameAndByFamilyPath) {
+    SpriteAtlasLibrary lib;
+    EXPECT_TRUE(lib.Load(root.string(), 1.0f));
+    const SpriteFrame* coin = lib.Find("coin_icon");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->family, "Icons");
+    EXPECT_EQ(lib.Find("Icons/coin_icon"), coin);
+    EXPECT_EQ(lib.Find("Icons", "coin_icon"), coin);
+    EXPECT_EQ(lib.Find("Panels/coin_icon"), nullptr);
+    EXPECT_EQ(lib.FamilyNames(), (std::vector<std::string>{"Icons", "Panels"}));
+    EXPECT_EQ(lib.Frames("Icons").size(), 2u);
+    EXPECT_EQ(lib.Frames().size(), 3u);
+}
+
+TEST_F(SpriteAtlasLibraryTest, MissingFrameMessagesNameFamilyAndFrame) {
+    SpriteAtlasLibrary lib;
+    lib.Load(root.string(), 1.0f);
+    EXPECT_EQ(lib.Find("star_full"), nullptr);
+    const std::string inFamily = lib.DescribeMissing("Icons/star_full");
+    EXPECT_NE(inFamily.find("family 'Icons'"), std::string::npos) << inFamily;
+    EXPECT_NE(inFamily.find("'star_full'"), std::string::npos) << inFamily;
+    const std::string noFamily = lib.DescribeMissing("Badges/red_dot");
+    EXPECT_NE(noFamily.find("no sprite family 'Badges'"), std::string::npos) << noFamily;
+    EXPECT_NE(noFamily.find("'red_dot'"), std::string::npos) << noFamily;
+    EXPECT_NE(lib.DescribeMissing("star_full").find("'star_full'"), std::string::npos);
+
+    EXPECT_EQ(lib.FindOrWarn("star_full"), nullptr);
+    EXPECT_EQ(lib.FindOrWarn("star_full"), nullptr);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& m) { return m.find("star_full") != std::string::npos; }),
+              1);
+}
+
+TEST_F(SpriteAtlasLibraryTest, BordersAndPivotComeFromTheFamilyMetadata) {
+    SpriteAtlasLibrary lib;
+    lib.Load(root.string(), 1.0f);
+    const SpriteFrame* panel = lib.Find("panel_cream");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsSliced());
+    EXPECT_FLOAT_EQ(panel->border.left, 8);
+    EXPECT_FLOAT_EQ(panel->border.bottom, 6);
+    EXPECT_FLOAT_EQ(panel->border.right, 4);
+    EXPECT_FLOAT_EQ(panel->border.top, 2);
+    EXPECT_FLOAT_EQ(panel->pivot.x, 0);
+    EXPECT_FLOAT_EQ(panel->pivot.y, 1);
+    EXPECT_FALSE(lib.Find("coin_icon")->IsSliced());
+    EXPECT_FLOAT_EQ(lib.Find("coin_icon")->pivot.x, 0.5f);
+}
+
+TEST_F(SpriteAtlasLibraryTest, RasterSizeFollowsTheUIScaleWhileDesignSizeStays) {
+    SpriteAtlasLibrary lib;
+    lib.Load(root.string(), SpriteAtlasLibrary::UIScaleForScreenHeight(720));
+    SpriteFrame* panel = const_cast<SpriteFrame*>(lib.Find("panel_cream"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->pixelWidth, 40);
+    EXPECT_EQ(panel->pixelHeight, 20);
+    const uint64_t before = lib.generation();
+
+    lib.SetUIScale(SpriteAtlasLibrary::UIScaleForScreenHeight(1080));
+    EXPECT_GT(lib.generation(), before);
+    EXPECT_EQ(lib.Find("panel_cream"), panel) << "a reload keeps the frame object";
+    EXPECT_EQ(panel->pixelWidth, 60);
+    EXPECT_EQ(panel->pixelHeight, 30);
+    EXPECT_FLOAT_EQ(panel->size.x, 40);
+    EXPECT_FLOAT_EQ(panel->size.y, 20);
+    const Texture& page = *panel->page;
+    EXPECT_NEAR((panel->uvMax.x - panel->uvMin.x) * page.width(), 60, 1e-3);
+    EXPECT_NEAR((panel->uvMax.y - panel->uvMin.y) * page.height(), 30, 1e-3);
+
+    const uint64_t same = lib.generation();
+    lib.SetUIScale(1.5f);
+    EXPECT_EQ(lib.generation(), same) << "the same scale does not re-rasterise";
+}
+
+TEST_F(SpriteAtlasLibraryTest, FramesSitOnThePageAtTheirUvWithExtrudedEdges) {
+    SpriteAtlasLibrary lib(Pages(128));
+    lib.Load(root.string(), 1.0f);
+    const SpriteFrame* jewel = lib.Find("jewel_icon");
+    ASSERT_NE(jewel, nullptr);
+    const Texture& page = *jewel->page;
+    const int x0 = static_cast<int>(jewel->uvMin.x * page.width() + 0.5f);
+    const int y0 = static_cast<int>(jewel->uvMin.y * page.height() + 0.5f);
+    const int x1 = static_cast<int>(jewel->uvMax.x * page.width() + 0.5f);
+    const int y1 = static_cast<int>(jewel->uvMax.y * page.height() + 0.5f);
+    EXPECT_EQ(x1 - x0, 12);
+    EXPECT_EQ(y1 - y0, 10);
+    const Color pink(1.0f, 0.2f, 0.6f, 1.0f);
+    auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f &&
+               std::abs(a.a - b.a) < 0.02f;
+    };
+    // Inside, and the two padding pixels on every side repeat the edge.
+    for (int y = y0 - 2; y < y1 + 2; ++y)
+        for (int x = x0 - 2; x < x1 + 2; ++x) EXPECT_TRUE(near(PagePixel(page, x, y), pink)) << x << "," << y;
+    // UVAt maps frame fractions (y up) onto the page.
+    EXPECT_FLOAT_EQ(jewel->UVAt(0, 0).y, jewel->uvMax.y);
+    EXPECT_FLOAT_EQ(jewel->UVAt(1, 1).x, jewel->uvMax.x);
+    EXPECT_FLOAT_EQ(jewel->UVAt(0, 1).y, jewel->uvMin.y);
+}
+
+TEST_F(SpriteAtlasLibraryTest, FramesThatDoNotFitOnePageOpenAnother) {
+    for (int i = 0; i < 6; ++i) Write("Tiles/tile_" + std::to_string(i) + ".svg", Box(40, 40, "#3366ff"));
+    SpriteAtlasLibrary lib(Pages(64));
+    EXPECT_TRUE(lib.Load(root.string(), 1.0f));
+    EXPECT_GE(lib.pages().size(), 6u);
+    for (int i = 0; i < 6; ++i) ASSERT_NE(lib.Find("tile_" + std::to_string(i)), nullptr);
+}
+
+TEST_F(SpriteAtlasLibraryTest, BadMetadataIsNamedAndTheFamilyStillLoads) {
+    Write("Panels/family.json", R"({"frames": {"panel_cream": {"border": [8, 6]}}})");
+    SpriteAtlasLibrary lib;
+    EXPECT_FALSE(lib.Load(root.string(), 1.0f));
+    ASSERT_EQ(lib.errors().size(), 1u);
+    const std::string& e = lib.errors()[0];
+    EXPECT_NE(e.find("Panels/family.json"), std::string::npos) << e;
+    EXPECT_NE(e.find("frames.panel_cream.border"), std::string::npos) << e;
+    EXPECT_TRUE(Logged("frames.panel_cream.border"));
+    ASSERT_NE(lib.Find("panel_cream"), nullptr);
+    EXPECT_FALSE(lib.Find("panel_cream")->IsSliced());
+    EXPECT_NE(lib.Find("coin_icon"), nullptr);
+}
+
+TEST_F(SpriteAtlasLibraryTest, ProblemsWithPicturesAreNamedAndTheRestLoads) {
+    Write("Icons/broken.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"3\" height=\"3\"/></svg>");
+    Write("Badges/coin_icon.svg", Box(8, 8, "#000000"));
+    Write("Panels/family.json", R"({"frames": {"panel_cream": {}, "panel_blue": {"border": [1, 1, 1, 1]}}})");
+    SpriteAtlasLibrary lib;
+    EXPECT_FALSE(lib.Load(root.string(), 1.0f));
+    auto has = [&](std::string_view a, std::string_view b) {
+        return std::any_of(lib.errors().begin(), lib.errors().end(), [&](const std::string& e) {
+            return e.find(a) != std::string::npos && e.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has("broken.svg", "width/height"));
+    EXPECT_TRUE(has("coin_icon", "Badges and Icons"));
+    EXPECT_TRUE(has("frames.panel_blue", "no picture panel_blue"));
+    EXPECT_EQ(lib.Find("coin_icon")->family, "Badges");  // families load in name order
+    EXPECT_NE(lib.Find("Icons/coin_icon"), nullptr);
+    EXPECT_NE(lib.Find("jewel_icon"), nullptr);
+}
+
+TEST_F(SpriteAtlasLibraryTest, BordersWiderThanThePictureAreReported) {
+    Write("Panels/family.json", R"({"frames": {"panel_cream": {"border": [30, 2, 30, 2]}}})");
+    SpriteAtlasLibrary lib;
+    EXPECT_FALSE(lib.Load(root.string(), 1.0f));
+    ASSERT_EQ(lib.errors().size(), 1u);
+    EXPECT_NE(lib.errors()[0].find("frames.panel_cream.border"), std::string::npos) << lib.errors()[0];
+}
+
+TEST_F(SpriteAtlasLibraryTest, CachedPagesMatchRasterisedOnesAndAnyChangeMissesTheCache) {
+    const std::string cache = (root / "data" / "cache").string();
+    // The sprite root must not contain the cache, so it lives beside the families.
+    const std::string sprites = (root / "sprites").string();
+    fs::create_directories(root / "sprites");
+    for (const char* family : {"Panels", "Icons"}) fs::rename(root / family, root / "sprites" / family);
+
+    SpriteAtlasLibrary first(Pages(128, cache));
+    ASSERT_TRUE(first.Load(sprites, 1.25f));
+    EXPECT_FALSE(first.lastLoadFromCache());
+    SpriteAtlasLibrary second(Pages(128, cache));
+    ASSERT_TRUE(second.Load(sprites, 1.25f));
+    EXPECT_TRUE(second.lastLoadFromCache());
+    ASSERT_EQ(second.pages().size(), first.pages().size());
+    EXPECT_EQ(second.pages()[0]->pixels(), first.pages()[0]->pixels());
+    const SpriteFrame* a = first.Find("panel_cream");
+    const SpriteFrame* b = second.Find("panel_cream");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->uvMin.x, a->uvMin.x);
+    EXPECT_EQ(b->uvMax.y, a->uvMax.y);
+    EXPECT_EQ(b->pixelWidth, a->pixelWidth);
+    EXPECT_FLOAT_EQ(b->border.left, 8);
+
+    // Another scale, then an edited picture: both rasterise again.
+    EXPECT_TRUE(second.SetUIScale(2.0f));
+    EXPECT_FALSE(second.lastLoadFromCache());
+    Write("sprites/Icons/coin_icon.svg", Box(18, 16, "#ffcc00"));
+    SpriteAtlasLibrary third(Pages(128, cache));
+    third.Load(sprites, 2.0f);
+    EXPECT_FALSE(third.lastLoadFromCache());
+    EXPECT_EQ(third.Find("coin_icon")->pixelWidth, 36);
+
+    // A torn cache file is ignored, not trusted.
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(cache)) {
+        ++files;
+        fs::resize_file(e.path(), fs::file_size(e.path()) / 2);
+    }
+    EXPECT_EQ(files, 1) << "older atlases are removed";
+    SpriteAtlasLibrary fourth(Pages(128, cache));
+    EXPECT_TRUE(fourth.Load(sprites, 2.0f));
+    EXPECT_FALSE(fourth.lastLoadFromCache());
+    EXPECT_EQ(fourth.Find("coin_icon")->pixelWidth, 36);
+}
+
+TEST_F(SpriteAtlasLibraryTest, PngFramesTakeTheirDesignSizeFromPixelsPerUnit) {
+    // A 32x16 picture drawn at two pixels per design unit is a 16x8 frame.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 20, 200, 40, 255));
+    fs::create_directories(root / "Portraits");
+    ASSERT_EQ(IMG_SavePNG(s, (root / "Portraits" / "Head_Test.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    Write("Portraits/family.json", R"({"defaults": {"pixelsPerUnit": 2}})");
+    SpriteAtlasLibrary lib;
+    ASSERT_TRUE(lib.Load(root.string(), 1.5f)) << lib.errors()[0];
+    const SpriteFrame* head = lib.Find("Head_Test");
+    ASSERT_NE(head, nullptr);
+    EXPECT_FLOAT_EQ(head->size.x, 16);
+    EXPECT_FLOAT_EQ(head->size.y, 8);
+    EXPECT_EQ(head->pixelWidth, 24);
+    EXPECT_EQ(head->pixelHeight, 12);
+    const Texture& page = *head->page;
+    const Color c = PagePixel(page, static_cast<int>(head->uvMin.x * page.width()) + 12,
+                              static_cast<int>(head->uvMin.y * page.height()) + 6);
+    EXPECT_NEAR(c.g, 200 / 255.0f, 0.02f);
+}
+
+TEST_F(SpriteAtlasLibraryTest, ActiveLibraryIsClearedWhenItGoes) {
+    {
+        SpriteAtlasLibrary lib;
+        SpriteAtlasLibrary::SetActive(&lib);
+        EXPECT_EQ(SpriteAtlasLibrary::Active(), &lib);
+    }
+    EXPECT_EQ(SpriteAtlasLibrary::Active(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "ModulesFixture.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIBoxCollider.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICamera.h"
+#include "ui/modules/PublicSceneObject.h"
+
+namespace {
+class CursorNavigationTest : public ModulesFixture {
+protected:
+    void SetUp() override {
+        ModulesFixture::SetUp();
+        shared = PublicSceneObject::Instance();
+        RunFrames(1);  // its Start makes the cursor marker
+        shared->SizeGrid(1280, 720);
+    }
+    UIButton* MakeButton(const std::string& name, float x, float y, bool clickable = true) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition({x, y, 0});
+        auto* b = go->AddComponent<UIButton>();
+        if (clickable) b->AddEventListener([this, name] { clicked.push_back(name); });
+        return b;
+    }
+    PublicSceneObject* shared = nullptr;
+    std::vector<std::string> clicked;
+};
+
+TEST_F(CursorNavigationTest, GridOfThirtyPixelCellsOverTheScreen) {
+    EXPECT_EQ(shared->xCount, 43);
+    EXPECT_EQ(shared->yCount, 25);
+    int column = 0, row = 0;
+    shared->CellOf(-640, 0, column, row);
+    EXPECT_EQ(column, 0);
+    shared->CellOf(630, 0, column, row);
+    EXPECT_EQ(column, 42);
+    shared->CellOf(-650, -370, column, row);
+    EXPECT_LT(column, 0);
+    EXPECT_LT(row, 0);
+}
+
+TEST_F(CursorNavigationTest, ArrowsMoveBetweenButtonsAndWrapRows) {
+    // Two rows of buttons: Play, Shop (top); Back, Settings, Help (bottom).
+    UIButton* play = MakeButton("Play", -200, 100);
+    UIButton* shop = MakeButton("ShopStart", 200, 100);
+    UIButton* back = MakeButton("Back", -300, -100);
+    MakeButton("Settings", 0, -100);
+    MakeButton("Help", 300, -100);
+    MakeButton("Label", 100, -100, false);  // no click handler: never focused
+    shared->curSelectBtnList = {play, shop, back};
+    for (const char* n : {"Settings", "Label", "Help"})
+        shared->curSelectBtnList.push_back(GameObject::Find(n)->GetComponent<UIButton>());
+    shared->PlaceBtnToGrid(false);
+    // Placing stops at the first "start" button and hides the marker.
+    EXPECT_EQ(shared->focusPoint.curFocusItem, nullptr);
+    int column = 0, row = 0;
+    shared->CellOf(200, 100, column, row);
+    EXPECT_EQ(shared->x, column);
+    EXPECT_EQ(shared->y, row);
+
+    auto focusedName = [&] {
+        UIButton* f = shared->focusPoint.curFocusItem;
+        return f ? f->gameObject()->name() : std::string("none");
+    };
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::LeftDown);
+    EXPECT_EQ(focusedName(), "Play");
+    // Right from Play: Shop on the same row.
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::RightDown);
+    EXPECT_EQ(focusedName(), "ShopStart");
+    // Nothing right of Shop on its row: the next row down is searched from Shop's column.
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::RightDown);
+    EXPECT_EQ(focusedName(), "Help");
+    // Nothing above Help: the search moves one column right at a time,
+    // wraps to the left edge and finds Play above row of Help.
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::Up);
+    EXPECT_EQ(focusedName(), "Play");
+    // Nothing left of Play on its row: the rows below are searched, down to Back's.
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::LeftDown);
+    EXPECT_EQ(focusedName(), "Back");
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::RightDown);
+    EXPECT_EQ(focusedName(), "Settings");
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::RightDown);
+    EXPECT_EQ(focusedName(), "Help");  // the label between has no click handler
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::Enter);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Help"}));
+    ASSERT_NE(shared->focusPoint.focusPointTrans, nullptr);
+    EXPECT_TRUE(shared->focusPoint.focusPointTrans->activeSelf());
+    EXPECT_EQ(shared->focusPoint.focusPointTrans->transform()->position().x, 300);
+}
+
+TEST_F(CursorNavigationTest, RegisteredLayerButtonsBecomeReachableAfterALayerChange) {
+    UIButton* a = MakeButton("BuyButton", -100, 0);
+    UIButton* b = MakeButton("Close", 100, 0);
+    shared->RegisterBoxAllButton({a}, 1 << 11);
+    shared->RegisterBoxAllButton({b}, 1 << 11);
+    EXPECT_EQ(shared->layerBtnDic[1 << 11].size(), 2u);
+    shared->ChangeLayerEvent(1 << 11);
+    RunSeconds(0.2f);
+    EXPECT_EQ(shared->curSelectBtnList.size(), 2u);
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::RightDown);
+    EXPECT_EQ(shared->focusPoint.curFocusItem, b);
+    shared->ChangeScene();
+    EXPECT_TRUE(shared->layerBtnDic.empty());
+}
+
+TEST_F(CursorNavigationTest, FirstButtonNames) {
+    struct Case {
+        const char* parent;
+        const char* own;
+        bool first;
+    } cases[] = {{"Panel", "SureBtn", true},     {"BuyPanel", "Icon", true},     {"Panel", "BtnReborn", true},
+                 {"Panel", "LevelGame3", true},  {"LevelGame", "Icon", false},   {"Panel", "Close", false},
+                 {"Pause", "Icon", false},       {"Panel", "PauseBtn", true}};
+    for (const Case& c : cases) {
+        GameObject* parent = GameObject::Create(c.parent);
+        GameObject* go = GameObject::Create(c.own, parent->transform());
+        EXPECT_EQ(PublicSceneObject::IsFirstButton(go->AddComponent<UIButton>()), c.first) << c.parent << "/" << c.own;
+    }
+}
+}  // namespace
+
+namespace {
+using ButtonRegistrationTest = CursorNavigationTest;
+
+TEST_F(ButtonRegistrationTest, ModulesRegisterTheirEnabledHitBoxesUnderTheirLayer) {
+    GameObject* module = GameObject::Create("Shop");
+    module->SetLayer(12);
+    auto add = [&](const char* name, bool collider, bool colliderOn, bool active) {
+        GameObject* go = GameObject::Create(name, module->transform());
+        go->SetLayer(12);
+        auto* b = go->AddComponent<UIButton>();
+        if (collider) go->AddComponent<UIBoxCollider>()->SetEnabled(colliderOn);
+        go->SetActive(active);
+        return b;
+    };
+    UIButton* buy = add("Buy", true, true, true);
+    add("NoBox", false, false, true);
+    add("BoxOff", true, false, true);
+    UIButton* hidden = add("Hidden", true, true, false);  // inactive ones count
+    auto* box = module->AddComponent<TestBox>();
+    box->Init();
+    EXPECT_EQ(box->BoxAllButtonList, (std::vector<UIButton*>{buy, hidden}));
+    EXPECT_EQ(shared->layerBtnDic[1 << 12], (std::vector<UIButton*>{buy, hidden}));
+}
+
+TEST_F(ButtonRegistrationTest, AnInputMaskChangeOfTheUICameraDropsTheFocusAndTakesTheLayersButtons) {
+    auto* camera = GameObject::Create("UICamera")->AddComponent<UICamera>();
+    shared->FollowCamera(camera);
+    UIButton* a = MakeButton("Ok", 0, 0);
+    shared->RegisterBoxAllButton({a}, 1 << 13);
+    shared->focusPoint.SetCurrentFocusItem(a);
+    camera->SetEventReceiveMask(1 << 13);
+    EXPECT_EQ(shared->focusPoint.curFocusItem, nullptr);
+    EXPECT_FALSE(shared->focusPoint.focusPointTrans->activeSelf());
+    RunSeconds(0.2f);
+    EXPECT_EQ(shared->curSelectBtnList, (std::vector<UIButton*>{a}));
+}
+}  // namespace
