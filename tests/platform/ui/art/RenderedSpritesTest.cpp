@@ -161,8 +161,10 @@ TEST(RenderedSprites, LoadAtTheirDesignSize) {
     SpriteAtlasLibrary library;
     library.Load(kSprites.string(), 1.0f);
     for (const auto& e : library.errors()) ADD_FAILURE() << e;
-    for (const char* family : kRenderedFamilies)
-        for (const auto& [name, settings] : FamilyJson(family)["frames"].items()) {
+    for (const char* family : kRenderedFamilies) {
+        // Held here: a range-for over a member of a temporary would read freed memory.
+        const auto meta = FamilyJson(family);
+        for (const auto& [name, settings] : meta["frames"].items()) {
             const SpriteFrame* f = library.Find(family, name);
             ASSERT_NE(f, nullptr) << name;
             const Kind* kind = KindOf(family, name);
@@ -170,5 +172,6 @@ TEST(RenderedSprites, LoadAtTheirDesignSize) {
             EXPECT_FLOAT_EQ(f->size.x, static_cast<float>(kind->width)) << name;
             EXPECT_FLOAT_EQ(f->size.y, static_cast<float>(kind->height)) << name;
         }
+    }
 }
 }  // namespace
