@@ -12,7 +12,7 @@ packages=(
   libcrypto++-dev libcurl4-openssl-dev libvorbis-dev
   libgl1-mesa-dri libegl1 libgles2 libegl-mesa0
   fonts-dejavu-core fonts-wqy-microhei fonts-comfortaa
-  xvfb xauth
+  xvfb xauth desktop-file-utils
 )
 
 missing=()

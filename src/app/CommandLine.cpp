@@ -183,6 +183,12 @@ const std::map<std::string, Option>& Options() {
               o.uiGallery = true;
               return std::string();
           }}},
+        {"--version",
+         {false, "", "print the version and exit",
+          [](AppOptions& o, const std::string&) {
+              o.version = true;
+              return std::string();
+          }}},
         {"--help",
          {false, "", "show this help",
           [](AppOptions& o, const std::string&) {
@@ -247,4 +253,8 @@ std::string UsageText() {
         text += left + " " + option.help + "\n";
     }
     return text;
+}
+
+std::string VersionText() {
+    return std::string("MechaKart ") + MK_VERSION;
 }

@@ -9,6 +9,7 @@ struct AppOptions {
     bool headless = false;
     bool fullscreen = false;
     bool help = false;
+    bool version = false;  // print the version line and exit
     bool mute = false;
     bool autoplay = false;  // a driver steers the player's car
     bool endless = false;   // race the endless mode instead of a level
@@ -43,3 +44,5 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// "MechaKart <version>": the project's version, as --version prints it.
+std::string VersionText();

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/CursorIdleHider.h"
 #include "app/UIGallery.h"
 #include "data/ContentReport.h"
 #include "data/DataError.h"
@@ -58,11 +59,15 @@ void SavePlayerState(const char* why) {
 std::string FindResources(const std::string& requested) {
     if (!requested.empty()) return requested;
     if (const char* env = std::getenv("MK_RESOURCES"); env && *env) return env;
+    // Next to the executable, never the working folder: an installed game
+    // (<prefix>/bin/mechakart) has its resources in <prefix>/share/mechakart;
+    // a build or an unpacked folder has them beside it or one level up.
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (auto candidate :
-             {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources"})
+        const auto bin = exe.parent_path();
+        for (auto candidate : {bin.parent_path() / "share" / "mechakart" / "resources", bin / "resources",
+                               bin.parent_path() / "resources"})
             if (std::filesystem::is_directory(candidate / "Data", ec)) return candidate.string();
     }
     return MK_DEFAULT_RESOURCES;
@@ -213,6 +218,7 @@ int GameApp::RunWindowed() {
     wo.width = options_.windowWidth;
     wo.height = options_.windowHeight;
     wo.fullscreen = options_.fullscreen;
+    wo.iconPath = Application::ResourcesPath() + "/Icons/mechakart-256.png";
     std::string error;
     std::unique_ptr<GlWindow> window = GlWindow::Create(wo, &error);
     if (!window) {
@@ -241,8 +247,11 @@ int GameApp::RunWindowed() {
 
     Uint64 last = SDL_GetPerformanceCounter();
     bool minimized = false;
+    bool mouseMoved = false;
+    CursorIdleHider cursor;
     auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_QUIT) Application::Quit();
+        if (e.type == SDL_MOUSEMOTION) mouseMoved = true;
         // On the way to the background the process may be ended without notice.
         if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_TERMINATING)
             SavePlayerState("going to the background");
@@ -293,12 +302,18 @@ int GameApp::RunWindowed() {
                                : static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         ++frame;
+        const Scene* scene = SceneManager::GetActiveScene();
+        const bool wasVisible = cursor.visible();
+        if (cursor.Update(dt, mouseMoved, scene && scene->name() == "GameScene") != wasVisible)
+            SDL_ShowCursor(cursor.visible() ? SDL_ENABLE : SDL_DISABLE);
+        mouseMoved = false;
         FeedPresses(frame);
         if (options_.frames >= 0 && frame == options_.frames) presenter.CaptureThisFrame();
         engine.Frame(dt);
     }
     SavePlayerState(g_stop ? "quit signal" : Application::QuitRequested() ? "window closed" : "end of the run");
     EndWindowedSession();
+    SDL_ShowCursor(SDL_ENABLE);
     engine.RemoveSystem(&presenter);
     engine.realtimeClock = nullptr;
     // The world goes before the GL context it draws with.

@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
             std::printf("%s", UsageText().c_str());
             return 0;
         }
+        if (parsed.options.version) {
+            std::printf("%s\n", VersionText().c_str());
+            return 0;
+        }
         GameApp app(parsed.options);
         return app.Run();
     } catch (const std::exception& e) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "AppIcon.h"
 #include "Image.h"
 #include "IconStudio.h"
 #include "PropModels.h"
@@ -371,8 +372,12 @@ Image ContactSheet(const std::vector<Output>& outputs, int cell = 400) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The application icon is scaled from a portrait already drawn: no GL needed.
+    if (argc == 4 && std::string(argv[1]) == "--app-icon") return WriteAppIcons(argv[2], argv[3]);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: iconrender <resources> <sprites-out> [--sheet <png>]\n");
+        std::fprintf(stderr,
+                     "usage: iconrender <resources> <sprites-out> [--sheet <png>]\n"
+                     "       iconrender --app-icon <portrait.png> <icons-out>\n");
         return 2;
     }
     const std::string resources = argv[1];

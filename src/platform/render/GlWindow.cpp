@@ -58,6 +58,15 @@ std::unique_ptr<GlWindow> GlWindow::Create(const WindowOptions& options, std::st
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    if (!options.iconPath.empty()) {
+        // A missing icon is cosmetic: the window opens without it.
+        if (SDL_Surface* icon = IMG_Load(options.iconPath.c_str())) {
+            SDL_SetWindowIcon(w->window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Warning("Render", "no window icon from " + options.iconPath + ": " + IMG_GetError());
+        }
+    }
     w->es_ = true;
     if (!TryContext(w->window_, true, &w->context_)) {
         Log::Warning("Render", std::string("no OpenGL ES 3.0 context (") + SDL_GetError() +

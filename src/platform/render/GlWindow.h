@@ -12,6 +12,7 @@ struct WindowOptions {
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "MechaKart";
+    std::string iconPath;  // a PNG for the window's icon; none when empty
 };
 
 class GlWindow {
