@@ -13,17 +13,11 @@
 #include "platform/ui/UISlider.h"
 #include "platform/ui/art/SpriteAtlasLibrary.h"
 #include "platform/ui/text/TextContext.h"
+#include "support/ShippedUIContent.h"
 
 namespace {
 TEST_F(UIFixture, TheShippedGalleryLayoutBuildsWithoutProblems) {
-    const std::string saved = Application::ResourcesPath();
-    Application::SetResourcesPath(MK_SHIPPED_RESOURCES);
-    SpriteAtlasLibrary atlas;
-    atlas.LoadShipped(1);
-    SpriteAtlasLibrary::SetActive(&atlas);
-    TextContext text;
-    text.fonts().LoadShipped();
-    UILabel::defaultContext = &text;
+    ShippedUIContent content;
 
     UILayout::Result r = UILayout::Build("UI/Layouts/Gallery", root->transform());
     ASSERT_NE(r.root, nullptr);
@@ -42,8 +36,5 @@ TEST_F(UIFixture, TheShippedGalleryLayoutBuildsWithoutProblems) {
     EXPECT_GT(ui->batcher().stats().quads, 100);
 
     GameObject::DestroyImmediate(r.root);  // before the atlas and fonts it points into
-    UILabel::defaultContext = nullptr;
-    SpriteAtlasLibrary::SetActive(nullptr);
-    Application::SetResourcesPath(saved);
 }
 }  // namespace

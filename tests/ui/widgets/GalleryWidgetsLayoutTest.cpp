@@ -11,6 +11,7 @@
 #include "platform/ui/UILayout.h"
 #include "platform/ui/art/SpriteAtlasLibrary.h"
 #include "platform/ui/text/TextContext.h"
+#include "support/ShippedUIContent.h"
 #include "ui/widgets/BreathingEffect.h"
 #include "ui/widgets/ButtonTween.h"
 #include "ui/widgets/ChangeSortLayer.h"
@@ -30,14 +31,7 @@ namespace {
 class GalleryWidgetsLayoutTest : public WidgetFixture {};
 
 TEST_F(GalleryWidgetsLayoutTest, TheShippedWidgetsPageBuildsWithoutProblems) {
-    const std::string saved = Application::ResourcesPath();
-    Application::SetResourcesPath(MK_SHIPPED_RESOURCES);
-    SpriteAtlasLibrary atlas;
-    atlas.LoadShipped(1);
-    SpriteAtlasLibrary::SetActive(&atlas);
-    TextContext text;
-    text.fonts().LoadShipped();
-    UILabel::defaultContext = &text;
+    ShippedUIContent content;
     WidgetTypes::RegisterAll();
 
     UILayout::Result r = UILayout::Build("UI/Layouts/GalleryWidgets", root->transform());
@@ -59,7 +53,7 @@ TEST_F(GalleryWidgetsLayoutTest, TheShippedWidgetsPageBuildsWithoutProblems) {
     for (const char* look : {"Stars", "Sparkles", "Glow", "Confetti"}) EXPECT_TRUE(looks.count(look)) << look;
     // Every particle layer finds its picture: a made texture or an atlas frame.
     for (UIParticleLayer* l : g->GetComponentsInChildren<UIParticleLayer>())
-        EXPECT_TRUE(UIParticleLayer::SoftTexture(l->spriteName) || atlas.Find(l->spriteName)) << l->spriteName;
+        EXPECT_TRUE(UIParticleLayer::SoftTexture(l->spriteName) || content.atlas.Find(l->spriteName)) << l->spriteName;
     // The sorted grid put "Item1" first and "Item10" second (byte order).
     Frame();
     Transform* items = g->transform()->Find("GridPanel/Items");
@@ -70,16 +64,10 @@ TEST_F(GalleryWidgetsLayoutTest, TheShippedWidgetsPageBuildsWithoutProblems) {
     EXPECT_LT(items->Find("Item2")->localPosition().y, items->Find("Item10")->localPosition().y);
 
     GameObject::DestroyImmediate(r.root);  // before the atlas and fonts it points into
-    UILabel::defaultContext = nullptr;
-    SpriteAtlasLibrary::SetActive(nullptr);
-    Application::SetResourcesPath(saved);
 }
 
 TEST_F(GalleryWidgetsLayoutTest, EveryUIEffectHasALookWithAtlasArtOrAMadeTexture) {
-    SpriteAtlasLibrary atlas;
-    const std::string saved = Application::ResourcesPath();
-    Application::SetResourcesPath(MK_SHIPPED_RESOURCES);
-    atlas.LoadShipped(1);
+    ShippedUIContent content;
     for (const std::string& name : UIEffects::Names()) {
         SCOPED_TRACE(name);
         GameObject* fx = UIEffects::Build(name, root->transform());
@@ -87,8 +75,7 @@ TEST_F(GalleryWidgetsLayoutTest, EveryUIEffectHasALookWithAtlasArtOrAMadeTexture
         const auto layers = fx->GetComponentsInChildren<UIParticleLayer>();
         EXPECT_FALSE(layers.empty());
         for (UIParticleLayer* l : layers)
-            EXPECT_TRUE(UIParticleLayer::SoftTexture(l->spriteName) || atlas.Find(l->spriteName)) << l->spriteName;
+            EXPECT_TRUE(UIParticleLayer::SoftTexture(l->spriteName) || content.atlas.Find(l->spriteName)) << l->spriteName;
     }
-    Application::SetResourcesPath(saved);
 }
 }  // namespace
