@@ -14,16 +14,26 @@ import sys
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import backdrops  # noqa: E402
-import display  # noqa: E402
-import frames  # noqa: E402
-import icons  # noqa: E402
+import importlib  # noqa: E402
+
+# Every recipe module beside this script (a file with a recipes() function)
+# adds its families, so each screen's art lives in a file of its own.
+SKIP = {"uiart", "svgkit", "strokefont"}
+
+
+def recipe_modules():
+    here = os.path.dirname(os.path.abspath(__file__))
+    names = sorted(n[:-3] for n in os.listdir(here) if n.endswith(".py") and n[:-3] not in SKIP)
+    modules = [importlib.import_module(n) for n in names]
+    return [m for m in modules if hasattr(m, "recipes")]
 
 
 def all_recipes():
     families = {}
-    for module in (frames, icons, display, backdrops):
+    for module in recipe_modules():
         for family, entries in module.recipes().items():
+            if family in families and set(families[family]) & set(entries):
+                raise SystemExit(f"{module.__name__}: family {family} repeats frames")
             families.setdefault(family, {}).update(entries)
     return families
 

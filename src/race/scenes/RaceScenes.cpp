@@ -32,6 +32,7 @@
 #include "race/cars/OpponenetCarControl.h"
 #include "race/cars/PlayerCarControl.h"
 #include "race/scenes/RaceUISeam.h"
+#include "race/scenes/RoadContent.h"
 #include "race/road/RoadPathManager.h"
 #include "race/scenes/UITouchCamera.h"
 #include "race/presentation/looks/RaceLooks.h"
@@ -89,26 +90,6 @@ void AddRaceCamera() {
         if (overlay) overlay->SetActive(false);
 }
 
-// Slow traffic in the outer and inner lanes ahead of the grid.
-void AddTraffic(Transform* parent) {
-    RoadPathManager* road = RoadPathManager::Instance;
-    if (!road || road->pathLen <= 0 || RaceScenes::trafficCars <= 0) return;
-    static const char* kNames[] = {"NormalCar1",    "NormalNPCCar1", "NormalCar2",
-                                   "NormalNPCCar2", "NormalCar3",    "NormalNPCCar3",
-                                   "NormalCar4",    "NormalNPCCar4", "NormalCar5"};
-    static const float kLanes[] = {13.5f, -13.5f, 4.5f, -4.5f};
-    const float first = 90;
-    const float spacing =
-        std::max(40.0f, (road->pathLen - first - 40) / static_cast<float>(RaceScenes::trafficCars));
-    for (int i = 0; i < RaceScenes::trafficCars; ++i) {
-        const float at = first + spacing * static_cast<float>(i);
-        if (at > road->pathLen - 40) break;
-        CarMove* car = RaceLooks::BuildTrafficCar(kNames[i % 9], parent);
-        car->startPosLen = at;
-        car->xOffset = kLanes[i % 4];
-        car->StartRun();
-    }
-}
 }  // namespace
 
 void RaceScenes::BuildGameScene() {
@@ -135,7 +116,7 @@ void RaceScenes::BuildGameScene() {
     player->gameObject()->AddComponent<PlayerCarControl>();
     if (autoplay) player->gameObject()->AddComponent<AutoplayDriver>();
 
-    if (withLooks) AddTraffic(cars->transform());
+    if (withLooks) RoadContent::Lay(cars->transform());
 
     GameObject* manager = GameObject::Create("Manager");
     auto* referee = manager->AddComponent<CarManager>();

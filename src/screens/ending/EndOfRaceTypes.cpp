@@ -1,0 +1,6 @@
+#include "screens/ending/EndOfRaceTypes.h"
+
+namespace EndOfRaceTypes {
+// Filled as the end-of-race screens arrive.
+void RegisterAll() {}
+}  // namespace EndOfRaceTypes
