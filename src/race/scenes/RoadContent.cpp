@@ -1,32 +1,28 @@
 #include "race/scenes/RoadContent.h"
 
-#include <algorithm>
-#include <string>
-
-#include "race/cars/CarMove.h"
-#include "race/presentation/looks/RaceLooks.h"
-#include "race/road/RoadPathManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/pools/SpawnPool.h"
+#include "props/PropItems.h"
+#include "props/pickups/CreatePropManager.h"
+#include "props/pickups/DropItemManage.h"
+#include "props/pickups/GuideItem.h"
+#include "props/pickups/LiBaoProp.h"
+#include "props/pickups/PickupTemplates.h"
 #include "race/scenes/RaceScenes.h"
 
 namespace RoadContent {
-// Slow traffic in the outer and inner lanes ahead of the grid.
-void Lay(Transform* parent) {
-    RoadPathManager* road = RoadPathManager::Instance;
-    if (!road || road->pathLen <= 0 || RaceScenes::trafficCars <= 0) return;
-    static const char* kNames[] = {"NormalCar1",    "NormalNPCCar1", "NormalCar2",
-                                   "NormalNPCCar2", "NormalCar3",    "NormalNPCCar3",
-                                   "NormalCar4",    "NormalNPCCar4", "NormalCar5"};
-    static const float kLanes[] = {13.5f, -13.5f, 4.5f, -4.5f};
-    const float first = 90;
-    const float spacing =
-        std::max(40.0f, (road->pathLen - first - 40) / static_cast<float>(RaceScenes::trafficCars));
-    for (int i = 0; i < RaceScenes::trafficCars; ++i) {
-        const float at = first + spacing * static_cast<float>(i);
-        if (at > road->pathLen - 40) break;
-        CarMove* car = RaceLooks::BuildTrafficCar(kNames[i % 9], parent);
-        car->startPosLen = at;
-        car->xOffset = kLanes[i % 4];
-        car->StartRun();
-    }
+void Lay(Transform*) {
+    SpawnPool* pool = PropItems::EnsureItemPool();
+    if (pool) PickupTemplates::Fill(*pool, RaceScenes::withLooks);
+    GameObject* manager = GameObject::Create("PropManager");
+    manager->AddComponent<DropItemManage>();
+    manager->AddComponent<CreatePropManager>()->itemPool = Ref<SpawnPool>(pool);
+}
+
+void ResetGlobals() {
+    LiBaoProp::isShow = false;
+    LiBaoProp::showLevelGift = nullptr;
+    GuideItem::onReached = nullptr;
+    DropItemManage::ResetHooks();
 }
 }  // namespace RoadContent

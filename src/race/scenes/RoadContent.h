@@ -1,9 +1,12 @@
 #pragma once
-// What a race lays on its road besides the racers: until the pick-up spawner
-// places them, a few slow traffic cars in the outer and inner lanes.
+// What a race lays on its road besides the racers: the pick-up spawner with its
+// templates in "ItemPool" (coins, prop boxes, pads, eggs, the gift box, guide
+// markers and traffic), and the pick-ups' screen feedback.
 class Transform;
 
 namespace RoadContent {
-// Called once per race with looks, after the player's car exists.
+// Called once per race, after the player's car exists; with or without looks.
 void Lay(Transform* carsParent);
+// The pick-ups' process-wide state back to a fresh run's (the session's end).
+void ResetGlobals();
 }  // namespace RoadContent
