@@ -129,9 +129,12 @@ void CarCameraFollow::ShowStartAnim() {
     const Vector3 t = target->position();
     center = {t.x, t.y + height, t.z};
     startAngle = StartAngleFor(target->eulerAngles().y);
-    sHeight = 10;
+    // The swing starts 10 above the road the car stands on (the tuned 10 was
+    // meant over a road at height 0; taken as a world height it starts under
+    // every raised start line, inside the bridge).
+    sHeight = t.y + 10;
     sAngle = 20;
-    xHeight = 10 - center.y;
+    xHeight = sHeight - center.y;
     xAngle = 20 - angle;
     turnAngle = 0;
     curAngle = startAngle;

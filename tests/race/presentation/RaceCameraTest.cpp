@@ -3,6 +3,7 @@
 // view tweens, the overlays, and the radial blur's targets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -101,6 +102,25 @@ TEST_F(RaceCameraTest, FlyAroundTakes180StepsAfterItsWaitThenShowsTheCountdown) 
     EXPECT_NEAR(camera->transform()->eulerAngles().x, camera->angle, 0.05f);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], UISceneModuleType::GameSkill);
+}
+
+TEST_F(RaceCameraTest, FlyAroundOverARaisedStartStaysAboveTheRoad) {
+    // Start lines sit up to 17 above the ground on the bridge levels.
+    for (const float roadHeight : {0.0f, 6.4f, 16.8f}) {
+        target->SetEulerAngles({0, 140, 0});
+        target->SetPosition({35, roadHeight, 53});
+        camera->ShowStartAnim();
+        float lowest = camera->transform()->position().y;
+        EXPECT_NEAR(lowest, roadHeight + 10, 1e-3) << "road at " << roadHeight;
+        WaitForSwing();
+        for (int i = 0; i < 200 && !camera->isStartRun; ++i) {
+            Steps(1);
+            lowest = std::min(lowest, camera->transform()->position().y);
+        }
+        EXPECT_TRUE(camera->isStartRun);
+        EXPECT_GE(lowest, roadHeight + camera->height - 1e-3) << "road at " << roadHeight;
+        camera->isStartRun = false;
+    }
 }
 
 TEST_F(RaceCameraTest, RaceFlowWaitsForTheSwingBeforeTheCountdown) {
