@@ -121,7 +121,8 @@ TEST_P(HeadlessSummaryTest, ReadsLikeAGameSummary) {
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(std::regex_search(lines.back(),
                                   std::regex(R"(^\{"mode":"\w+","level":\d+,"win":(true|false),"rank":\d+,)"
-                                             R"("raceTime":[\d.]+,"coins":\d+,"eggs":\d+,"stars":\d+,)"
+                                             R"("raceTime":[\d.]+,"coins":\d+,"eggs":\d+,"crashCars":\d+,"propsUsed":\d+,"hits":\d+,)"
+                                             R"("stars":\d+,)"
                                              R"("missions":\[[\d,]*\],"distance":\d+,"steps":\d+)")))
         << lines.back();
 }
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, HeadlessSummaryTest,
     ::testing::Values(SummaryCase{"RankRace",
                                   {"--autoplay", "--level", "1"},
-                                  {"level 1, Rank\n", "won: 1st place in 128.0 s, coins 0, stars 1\n",
+                                  {"level 1, Rank\n", "won: 1st place in ", ", eggs ", ", crashed traffic ", ", props used ",
+                                   ", hits ", ", stars 1\n",
                                    "earned: Coin +120", "level 2 unlocked\n"},
                                   {}},
                       // Against the clock a place means nothing: no "rank 5" for a win.

@@ -49,6 +49,9 @@ RaceResult RaceResult::FromRace() {
         r.win = data->IsWin;
         r.coins = CreditedCoins(data->curCoin(), data->AddCoinPecent);
         r.eggs = data->curEggCount;
+        r.crashCars = data->crashCarCount();
+        r.propsUsed = data->itemUseCount();
+        r.hits = data->beHitCount();
         r.stars = data->StarCount;
         r.missions = data->completeMissionIds;
     }
@@ -114,9 +117,9 @@ std::string RaceResult::ToJson(double wallSeconds) const {
     std::snprintf(
         text, sizeof text,
         "{\"mode\":\"%s\",\"level\":%d,\"win\":%s,\"rank\":%d,\"raceTime\":%.2f,\"coins\":%d,\"eggs\":%d,"
-        "\"stars\":%d,\"missions\":[%s],\"distance\":%d,\"steps\":%lld",
-        mode.c_str(), level, win ? "true" : "false", rank, static_cast<double>(raceTime), coins, eggs, stars,
-        ids.c_str(), distance, steps);
+        "\"crashCars\":%d,\"propsUsed\":%d,\"hits\":%d,\"stars\":%d,\"missions\":[%s],\"distance\":%d,\"steps\":%lld",
+        mode.c_str(), level, win ? "true" : "false", rank, static_cast<double>(raceTime), coins, eggs, crashCars,
+        propsUsed, hits, stars, ids.c_str(), distance, steps);
     std::string out = text;
     if (wallSeconds >= 0) {
         std::snprintf(text, sizeof text, ",\"wallSeconds\":%.3f", wallSeconds);

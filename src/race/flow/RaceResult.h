@@ -16,6 +16,9 @@ struct RaceResult {
     float raceTime = 0;  // seconds of race clock
     int coins = 0;       // credited coins (race coins times the coin factor, rounded)
     int eggs = 0;
+    int crashCars = 0;  // traffic cars the player blasted
+    int propsUsed = 0;  // props the player used
+    int hits = 0;       // times the player's car was hit by a prop
     int stars = 0;
     std::vector<int> missions;
     int distance = 0;  // whole metres the player drove

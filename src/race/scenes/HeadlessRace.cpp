@@ -100,7 +100,8 @@ std::string HeadlessRace::Summary(const RaceResult& r) {
             std::string(r.win ? "won" : "lost") + ": " + Ordinal(r.rank) + " place in " + Seconds(r.raceTime);
     }
     text += ", coins " + std::to_string(r.coins);
-    if (r.eggs > 0) text += ", eggs " + std::to_string(r.eggs);
+    text += ", eggs " + std::to_string(r.eggs) + ", crashed traffic " + std::to_string(r.crashCars) +
+            ", props used " + std::to_string(r.propsUsed) + ", hits " + std::to_string(r.hits);
     if (!r.endless) text += ", stars " + std::to_string(r.stars);
     return text;
 }
