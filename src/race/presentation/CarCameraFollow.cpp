@@ -59,6 +59,10 @@ void CarCameraFollow::FixedUpdate() {
         StartAnimStep();
         return;
     }
+    // The cars take their grid places after the camera's Start: until the swing
+    // is asked for, the idle camera keeps to the grid view instead of staying
+    // behind the world's origin (inside the scenery).
+    if (!isStartRun && !startAnimAsked_) SetupStartPos();
     if (!isStartRun) return;
     FollowStep();
 }
@@ -125,6 +129,7 @@ void CarCameraFollow::ShowStartAnim() {
             RaceHooks::ShowModule(UISceneModuleType::GameSkill);
         return;
     }
+    startAnimAsked_ = true;
     r = std::fabs(distance);
     const Vector3 t = target->position();
     center = {t.x, t.y + height, t.z};

@@ -70,4 +70,6 @@ private:
     void TweenField(float& field, const char* id, float to, float duration);
     Coroutine IEStartAnim();
     Coroutine IEShake();
+
+    bool startAnimAsked_ = false;
 };

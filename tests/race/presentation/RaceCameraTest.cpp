@@ -104,6 +104,23 @@ TEST_F(RaceCameraTest, FlyAroundTakes180StepsAfterItsWaitThenShowsTheCountdown) 
     EXPECT_EQ(shown[0], UISceneModuleType::GameSkill);
 }
 
+TEST_F(RaceCameraTest, BeforeTheSwingTheIdleCameraKeepsToTheGridViewOfTheCar) {
+    // The car takes its grid place after the camera started, as in a race scene.
+    Steps(1);
+    target->SetPosition({35, 6.4f, 53});
+    Steps(1);
+    Vector3 p = camera->transform()->position();
+    EXPECT_NEAR(p.y, 6.4f + camera->height, 1e-3);
+    EXPECT_NEAR((Vector3{p.x, 0, p.z} - Vector3{35, 0, 53}).magnitude(), std::fabs(camera->distance), 1e-3);
+    // Once the swing is asked for, its start pose holds through the wait.
+    camera->ShowStartAnim();
+    const Vector3 swingStart = camera->transform()->position();
+    Steps(3);
+    EXPECT_FALSE(camera->isStartAnim);
+    p = camera->transform()->position();
+    EXPECT_NEAR((p - swingStart).magnitude(), 0, 1e-4);
+}
+
 TEST_F(RaceCameraTest, FlyAroundOverARaisedStartStaysAboveTheRoad) {
     // Start lines sit up to 17 above the ground on the bridge levels.
     for (const float roadHeight : {0.0f, 6.4f, 16.8f}) {
