@@ -9,6 +9,7 @@
 
 #include "platform/math/Vector3.h"
 #include "foundation/UISceneModuleType.h"
+#include "props/PropType.h"
 
 class Transform;
 class PropControl;
@@ -33,11 +34,24 @@ struct RaceHooks {
     static inline std::function<void()> flashPropButtons;
     // The pick-up spawner is switched on or off.
     static inline std::function<void(bool active)> setSpawnerActive;
-    // The prop controller starts a speed-up on a car; unset, the racer manager
-    // runs the speed state itself.
+    // The race display's held-prop icon ("" hides it), its prop lock (while a
+    // speed-up or the robot form runs), the ink overlay of a cuttlefish hit, and
+    // the shield button's cool-down ended early by a broken shield.
+    static inline std::function<void(const std::string& iconName)> setPropIcon;
+    static inline std::function<void(bool locked)> setPropLock;
+    static inline std::function<void(bool shown)> setInk;
+    static inline std::function<void()> hideShieldClippedEffect;
+    // The floating prop notices: the player's prop hit someone / the player was hit.
+    static inline std::function<void(PropType)> showPropHit;
+    static inline std::function<void(PropType)> showPropBeHit;
+    // The pick-up spawner inserts its special group ahead (fly bombs, robot form).
+    static inline std::function<void()> insertPropGroup;
+    // Interim: the racer manager's speed-up and the autoplay's prop use, until
+    // the prop controller runs them itself.
     static inline std::function<void(PropControl*, float seconds)> startSpeedUp;
-    // The prop controller uses the prop a car holds.
     static inline std::function<void(PropControl*)> useProp;
+    // The daily missions' checker counts `count` of mission kind `type` (0: props used).
+    static inline std::function<void(int type, int count)> dailyMissionCheck;
     // An analytics event with its key/value texts.
     static inline std::function<void(const std::string& event, const std::vector<std::string>& texts)>
         analytics;
@@ -50,6 +64,30 @@ struct RaceHooks {
     }
     static void ShowModule(UISceneModuleType module) {
         if (showModule) showModule(module);
+    }
+    static void SetPropIcon(const std::string& iconName) {
+        if (setPropIcon) setPropIcon(iconName);
+    }
+    static void SetPropLock(bool locked) {
+        if (setPropLock) setPropLock(locked);
+    }
+    static void SetInk(bool shown) {
+        if (setInk) setInk(shown);
+    }
+    static void HideShieldClippedEffect() {
+        if (hideShieldClippedEffect) hideShieldClippedEffect();
+    }
+    static void ShowPropHit(PropType type) {
+        if (showPropHit) showPropHit(type);
+    }
+    static void ShowPropBeHit(PropType type) {
+        if (showPropBeHit) showPropBeHit(type);
+    }
+    static void InsertPropGroup() {
+        if (insertPropGroup) insertPropGroup();
+    }
+    static void DailyMissionCheck(int type, int count) {
+        if (dailyMissionCheck) dailyMissionCheck(type, count);
     }
     static void Analytics(const std::string& event, const std::vector<std::string>& texts) {
         if (analytics) analytics(event, texts);
@@ -65,8 +103,16 @@ struct RaceHooks {
         hideOpponentTip = nullptr;
         flashPropButtons = nullptr;
         setSpawnerActive = nullptr;
+        setPropIcon = nullptr;
+        setPropLock = nullptr;
+        setInk = nullptr;
+        hideShieldClippedEffect = nullptr;
+        showPropHit = nullptr;
+        showPropBeHit = nullptr;
+        insertPropGroup = nullptr;
         startSpeedUp = nullptr;
         useProp = nullptr;
+        dailyMissionCheck = nullptr;
         analytics = nullptr;
     }
 };
