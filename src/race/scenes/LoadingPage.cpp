@@ -39,6 +39,7 @@ bool LoadingPage::isShown() const {
 
 void LoadingPage::Show(bool shown) {
     if (page) page->SetActive(shown);
+    if (shown && onShow) onShow();
 }
 
 void LoadingPage::InitScene() {

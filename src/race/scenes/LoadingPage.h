@@ -22,6 +22,9 @@ public:
     std::string TipText;
     std::shared_ptr<AsyncOperation> Async;
     GameObject* page = nullptr;  // the visible page, a child; hidden between loads
+    // Runs each time the page comes up for a load, before its first frame is
+    // drawn: the page's look picks that load's tip here.
+    std::function<void()> onShow;
 
     // Hooks into the screens the arrival prepares (level info, lock tip) and into
     // the shared scene object's back key. Unset hooks are skipped.
