@@ -58,8 +58,8 @@ HeroShowcase* HeroShowcase::Create(Transform* uiParent, Vector2 size, std::strin
     auto* image = go->AddComponent<UIRawImage>();
     image->SetSize(size.x, size.y);
     image->color = {1, 1, 1, 1};
-    // A render texture's first row is the bottom one.
-    image->uvRect = {0, 1, 1, -1};
+    // The UI samples a render texture the way the camera wrote it: no flip.
+    image->uvRect = {0, 0, 1, 1};
     auto* showcase = go->AddComponent<HeroShowcase>();
     showcase->image_ = image;
     showcase->BuildStage(g_stages++);
