@@ -6,6 +6,9 @@
 #include <functional>
 #include <map>
 
+#include "foundation/EnumNames.h"
+#include "foundation/UISceneModuleType.h"
+
 namespace {
 // Far beyond any real use, small enough that frame and level arithmetic cannot
 // overflow an int.
@@ -43,10 +46,40 @@ std::string ParsePress(const std::string& v, AppOptions& o) {
     if (dash != std::string::npos &&
         (!ParseNumber(frames.substr(dash + 1), press.to) || press.to < press.from))
         return error;
-    if (press.to > kMaxFrames) return "--press: frames go up to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
+    if (press.to > kMaxFrames)
+        return "--press: frames go up to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
     if (SDL_GetKeyFromName(press.key.c_str()) == SDLK_UNKNOWN)
         return "--press: unknown key '" + press.key + "'";
     o.presses.push_back(press);
+    return {};
+}
+
+std::string ParseShot(const std::string& v, AppOptions& o) {
+    const std::string error = "--shot needs FRAME:FILE, not '" + v + "'";
+    const auto colon = v.find(':');
+    if (colon == std::string::npos || colon + 1 >= v.size()) return error;
+    AppOptions::Shot shot;
+    if (!ParseNumber(v.substr(0, colon), shot.frame) || shot.frame < 1) return error;
+    if (shot.frame > kMaxFrames)
+        return "--shot: frames go up to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
+    shot.file = v.substr(colon + 1);
+    o.shots.push_back(shot);
+    return {};
+}
+
+std::string ParseClick(const std::string& v, AppOptions& o) {
+    const std::string error = "--click needs X,Y@FRAME (window pixels from the top left), not '" + v + "'";
+    const auto comma = v.find(',');
+    const auto at = v.rfind('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma) return error;
+    AppOptions::Click click;
+    if (!ParseNumber(v.substr(0, comma), click.x) ||
+        !ParseNumber(v.substr(comma + 1, at - comma - 1), click.y) ||
+        !ParseNumber(v.substr(at + 1), click.frame) || click.x < 0 || click.y < 0 || click.frame < 1)
+        return error;
+    if (click.frame >= kMaxFrames)
+        return "--click: frames go up to " + std::to_string(kMaxFrames - 1) + ", not '" + v + "'";
+    o.clicks.push_back(click);
     return {};
 }
 
@@ -108,7 +141,8 @@ const std::map<std::string, Option>& Options() {
           [](AppOptions& o, const std::string& v) {
               auto x = v.find('x');
               int w = 0, h = 0;
-              if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h))
+              if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                  !ParseNumber(v.substr(x + 1), h))
                   return "--window needs WIDTHxHEIGHT such as 1280x720, not '" + v + "'";
               if (w < 160 || h < 120 || w > 16384 || h > 16384)
                   return "--window " + v + " is out of range: width 160 to 16384, height 120 to 16384";
@@ -131,6 +165,26 @@ const std::map<std::string, Option>& Options() {
               o.screenshot = v;
               return std::string();
           }}},
+        {"--shot",
+         {true, "F:FILE", "window: write frame F to a PNG file; repeatable",
+          [](AppOptions& o, const std::string& v) { return ParseShot(v, o); }}},
+        {"--click",
+         {true, "X,Y@F", "window: left click at window pixel X,Y (from the top left) on frame F; repeatable",
+          [](AppOptions& o, const std::string& v) { return ParseClick(v, o); }}},
+        {"--show-fps",
+         {false, "", "show the frame rate in the top-left corner (F3 toggles it in development builds)",
+          [](AppOptions& o, const std::string&) {
+              o.showFps = true;
+              return std::string();
+          }}},
+        {"--preview-module",
+         {true, "NAME", "window: open the scene holding the UI module NAME (e.g. LevelInfo) and show it",
+          [](AppOptions& o, const std::string& v) {
+              if (!EnumParse<UISceneModuleType>(v, false))
+                  return "--preview-module: no UI module named '" + v + "'";
+              o.previewModule = v;
+              return std::string();
+          }}},
         {"--autoplay",
          {false, "", "a driver steers the player's car",
           [](AppOptions& o, const std::string&) {
@@ -140,7 +194,8 @@ const std::map<std::string, Option>& Options() {
         {"--level",
          {true, "N", "race level N (default 1)",
           [](AppOptions& o, const std::string& v) {
-              if (!ParseNumber(v, o.level) || o.level < 1) return "--level needs a level number, not '" + v + "'";
+              if (!ParseNumber(v, o.level) || o.level < 1)
+                  return "--level needs a level number, not '" + v + "'";
               if (o.level > kMaxLevel)
                   return "--level: levels go up to " + std::to_string(kMaxLevel) + ", not '" + v + "'";
               return std::string();
@@ -241,6 +296,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "--ui-gallery needs a window; without a display use SDL_VIDEODRIVER=offscreen";
     } else if (result.options.headless && !result.options.presses.empty()) {
         result.error = "--press needs a window (the headless demo is driven by the autoplay driver)";
+    } else if (result.options.headless && !result.options.shots.empty()) {
+        result.error =
+            "--shot needs a window; for a screenshot without a display use SDL_VIDEODRIVER=offscreen";
+    } else if (result.options.headless && !result.options.clicks.empty()) {
+        result.error = "--click needs a window (the headless demo is driven by the autoplay driver)";
+    } else if (result.options.headless && !result.options.previewModule.empty()) {
+        result.error = "--preview-module needs a window; without a display use SDL_VIDEODRIVER=offscreen";
     }
     return result;
 }

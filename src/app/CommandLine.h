@@ -35,6 +35,22 @@ struct AppOptions {
         int to = 0;
     };
     std::vector<KeyPress> presses;
+    // Frames written to PNG files during a windowed run (frame 1 is the first).
+    struct Shot {
+        int frame = 0;
+        std::string file;
+    };
+    std::vector<Shot> shots;
+    // Scripted left clicks at window pixels (origin top left): down at `frame`,
+    // up at the next one.
+    struct Click {
+        int x = 0;
+        int y = 0;
+        int frame = 0;
+    };
+    std::vector<Click> clicks;
+    bool showFps = false;       // the frame-rate counter in the top-left corner
+    std::string previewModule;  // open the scene holding this module type and show it
 };
 
 struct ParseResult {

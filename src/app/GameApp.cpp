@@ -12,25 +12,36 @@
 #include <memory>
 
 #include "app/CursorIdleHider.h"
+#include "app/UIContent.h"
 #include "app/UIGallery.h"
 #include "data/ContentReport.h"
 #include "data/DataError.h"
+#include "foundation/EnumNames.h"
 #include "foundation/GlobalConst.h"
+#include "foundation/OlmarMain.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "profile/PlayerData.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UISystem.h"
+#include "profile/PlayerData.h"
 #include "race/scenes/HeadlessRace.h"
 #include "race/scenes/MenuSceneSeam.h"
 #include "race/scenes/RaceUISeam.h"
+#include "screens/ScreenTypes.h"
+#include "ui/modules/GameUIManager.h"
+#include "ui/modules/UIManager.h"
+#include "ui/modules/UIModuleTypes.h"
+#include "ui/scenes/ModulePreview.h"
+#include "ui/scenes/SceneUI.h"
+#include "ui/widgets/WidgetTypes.h"
 
 namespace {
 // Set by SIGINT and SIGTERM; the loop sees it, saves and leaves. A handler may
@@ -73,29 +84,29 @@ std::string FindResources(const std::string& requested) {
     return MK_DEFAULT_RESOURCES;
 }
 
-// Writes the screenshot of the last frame before it is presented, and swaps.
-// Runs after the render system has drawn the frame.
+// Writes the frame's screenshots (the last frame's, the --shot frames') before
+// it is presented, and swaps. Runs after the render system has drawn the frame.
 class FramePresenter : public EngineSystem {
 public:
-    FramePresenter(GlWindow* window, std::string screenshot)
-        : window_(window), screenshot_(std::move(screenshot)) {}
+    explicit FramePresenter(GlWindow* window) : window_(window) {}
     void Present() override {
-        if (captureNext_ && !screenshot_.empty()) {
+        for (const std::string& file : pending_) {
             std::string error;
-            if (window_->SaveScreenshot(screenshot_, &error))
-                Log::Info("App", "screenshot written to " + screenshot_);
+            if (window_->SaveScreenshot(file, &error))
+                Log::Info("App", "screenshot written to " + file);
             else
                 Log::Error("App", "screenshot failed: " + error);
-            captureNext_ = false;
         }
+        pending_.clear();
         window_->Present();
     }
-    void CaptureThisFrame() { captureNext_ = true; }
+    void CaptureThisFrame(const std::string& file) {
+        if (!file.empty()) pending_.push_back(file);
+    }
 
 private:
     GlWindow* window_;
-    std::string screenshot_;
-    bool captureNext_ = false;
+    std::vector<std::string> pending_;
 };
 }  // namespace
 
@@ -122,6 +133,12 @@ void GameApp::SetUp() {
     }
     const uint64_t seed = session.seed;
     session_.emplace(std::move(session));
+    // The component and layout types the module layouts carry, once per process;
+    // then both scenes build their UI (headless too: the same flow as in a window).
+    UIModuleTypes::RegisterAll();
+    WidgetTypes::RegisterAll();
+    ScreenTypes::RegisterAll();
+    SceneUI::Install();
     Log::Info("App", "resources " + Application::ResourcesPath() + ", data " +
                          Application::PersistentDataPath() + ", seed " + std::to_string(seed));
     InstallQuitSignals();
@@ -131,6 +148,7 @@ void GameApp::ShutDown() {
     // The profile and settings were saved when the loop ended; nothing here saves.
     Engine::Get().Reset();
     gallery_.reset();
+    uiContent_.reset();
     UISystem::Uninstall();
     RenderSystem::Uninstall();
     session_.reset();  // every hook and flag of the run; the audio closes
@@ -200,7 +218,8 @@ int GameApp::RunHeadless() {
     };
     race.stayAfterLast = options_.stay;
     int status = HeadlessRace::Run(race);
-    if (!HeadlessRace::failure.empty()) std::fprintf(stderr, "mechakart: %s\n", HeadlessRace::failure.c_str());
+    if (!HeadlessRace::failure.empty())
+        std::fprintf(stderr, "mechakart: %s\n", HeadlessRace::failure.c_str());
     SavePlayerState(g_stop ? "quit signal" : "end of the session");
     // A quit asked for by a signal is an ending, not a failure.
     if (g_stop && HeadlessRace::failure.empty()) return 0;
@@ -229,9 +248,9 @@ int GameApp::RunWindowed() {
     SDL_DisableScreenSaver();  // the screen never sleeps during play
     InputSystem::Install();
     Input::SetScreenSize(window->width(), window->height());
-    RenderSystem::Install(window.get());
+    RenderSystem* renderer = RenderSystem::Install(window.get());
     UISystem::Install();
-    FramePresenter presenter(window.get(), options_.screenshot);
+    FramePresenter presenter(window.get());
     Engine& engine = Engine::Get();
     engine.AddSystem(&presenter, 1000);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -243,11 +262,14 @@ int GameApp::RunWindowed() {
     StartWindowedSession();
     // A screenshot run is a capture: fixed frames make frame K the same picture
     // on a fast and on a slow machine.
-    const bool fixedFrames = options_.frameTimeGiven || !options_.screenshot.empty();
+    const bool fixedFrames =
+        options_.frameTimeGiven || !options_.screenshot.empty() || !options_.shots.empty();
 
     Uint64 last = SDL_GetPerformanceCounter();
     bool minimized = false;
     bool mouseMoved = false;
+    bool resized = false;
+    float sinceResize = 0;  // real seconds since the window's size last changed
     CursorIdleHider cursor;
     auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_QUIT) Application::Quit();
@@ -255,8 +277,17 @@ int GameApp::RunWindowed() {
         // On the way to the background the process may be ended without notice.
         if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_TERMINATING)
             SavePlayerState("going to the background");
+        // F11 and Alt+Enter switch between the window and full screen.
+        if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+            (e.key.keysym.sym == SDLK_F11 ||
+             ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+              (e.key.keysym.mod & KMOD_ALT))))
+            window->SetFullscreen(!window->fullscreen());
         if (e.type != SDL_WINDOWEVENT) return;
         switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                resized = true;
+                break;
             case SDL_WINDOWEVENT_CLOSE:
                 Application::Quit();
                 break;
@@ -298,9 +329,21 @@ int GameApp::RunWindowed() {
         if (g_stop || Application::QuitRequested()) break;
         if (minimized) continue;
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = fixedFrames ? options_.frameTime
-                               : static_cast<float>(static_cast<double>(now - last) / frequency);
+        const float realDt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        float dt = fixedFrames ? options_.frameTime : realDt;
         last = now;
+        // Every screen lays itself out from the screen size each frame; the art
+        // and fonts follow the new height once the size has settled (a drag
+        // sends many sizes, and each reload rasterises the sprites again).
+        if (resized) {
+            resized = false;
+            if (renderer->SyncWindowSize()) {
+                Input::SetScreenSize(Screen::width(), Screen::height());
+                sinceResize = 0;
+            }
+        }
+        if (uiContent_ && uiContent_->loadedHeight() != Screen::height() && (sinceResize += realDt) > 0.25f)
+            uiContent_->Load(Screen::height());
         ++frame;
         const Scene* scene = SceneManager::GetActiveScene();
         const bool wasVisible = cursor.visible();
@@ -308,10 +351,14 @@ int GameApp::RunWindowed() {
             SDL_ShowCursor(cursor.visible() ? SDL_ENABLE : SDL_DISABLE);
         mouseMoved = false;
         FeedPresses(frame);
-        if (options_.frames >= 0 && frame == options_.frames) presenter.CaptureThisFrame();
+        if (options_.frames >= 0 && frame == options_.frames) presenter.CaptureThisFrame(options_.screenshot);
+        for (const AppOptions::Shot& shot : options_.shots)
+            if (shot.frame == frame) presenter.CaptureThisFrame(shot.file);
         engine.Frame(dt);
     }
-    SavePlayerState(g_stop ? "quit signal" : Application::QuitRequested() ? "window closed" : "end of the run");
+    SavePlayerState(g_stop                         ? "quit signal"
+                    : Application::QuitRequested() ? "window closed"
+                                                   : "end of the run");
     EndWindowedSession();
     SDL_ShowCursor(SDL_ENABLE);
     engine.RemoveSystem(&presenter);
@@ -319,19 +366,33 @@ int GameApp::RunWindowed() {
     // The world goes before the GL context it draws with.
     Engine::Get().Reset();
     gallery_.reset();
+    uiContent_.reset();
     UISystem::Uninstall();
     RenderSystem::Uninstall();
     return 0;
 }
 
 void GameApp::StartWindowedSession() {
+    // Logs and the diagnostics keys (F3, F4) for the whole run.
+    GameObject* diagnostics = GameObject::Create("OlmarMain");
+    GameObject::DontDestroyOnLoad(diagnostics);
+    auto* olmar = diagnostics->AddComponent<OlmarMain>();
+    if (options_.showFps) olmar->ToggleFps();
     if (options_.uiGallery) {
         gallery_ = std::make_unique<UIGallery>();
         gallery_->Build();
         return;
     }
+    uiContent_ = std::make_unique<UIContent>();
+    uiContent_->Load(Screen::height());
+    if (!options_.previewModule.empty()) {
+        StartModulePreview();
+        return;
+    }
     RaceUISeam::leaveAfterResult = !options_.stay;
-    RaceUISeam::onResult = [](const RaceResult& r) { Log::Info("App", "race result: " + HeadlessRace::Summary(r)); };
+    RaceUISeam::onResult = [](const RaceResult& r) {
+        Log::Info("App", "race result: " + HeadlessRace::Summary(r));
+    };
     // Race after race: the chosen one first, then each next level (the endless
     // mode again), until the window closes.
     MenuSceneSeam::nextRace = [this, planned = 0](MenuSceneSeam::PlannedRace& race) mutable {
@@ -346,6 +407,30 @@ void GameApp::StartWindowedSession() {
     SceneManager::LoadScene("UIScene");
 }
 
+void GameApp::StartModulePreview() {
+    const UISceneModuleType type = EnumParse<UISceneModuleType>(options_.previewModule, false).value();
+    // The menus show most modules; a race-only one is previewed over a race.
+    const bool inRace = !UIManager::Creates(type) && GameUIManager::Creates(type);
+    SceneUI::onBuilt = [type, inRace](GameObject* root, ModuleManager* manager) {
+        if ((dynamic_cast<GameUIManager*>(manager) != nullptr) != inRace) return;
+        auto* preview = root->AddComponent<ModulePreview>();
+        preview->manager = manager;
+        preview->type = type;
+    };
+    if (inRace) {
+        RaceUISeam::leaveAfterResult = false;
+        MenuSceneSeam::nextRace = [this](MenuSceneSeam::PlannedRace& race) {
+            race.endless = options_.endless;
+            race.level = options_.level;
+            return true;
+        };
+    }
+    Log::Info("App",
+              "previewing module " + options_.previewModule + (inRace ? " in a race" : " in the menus"));
+    GlobalConst::FirstIn = true;
+    SceneManager::LoadScene("UIScene");
+}
+
 void GameApp::EndWindowedSession() {
     MenuSceneSeam::nextRace = nullptr;
     RaceUISeam::onResult = nullptr;
@@ -353,6 +438,25 @@ void GameApp::EndWindowedSession() {
 }
 
 void GameApp::FeedPresses(int frame) {
+    for (const AppOptions::Click& click : options_.clicks) {
+        if (frame != click.frame && frame != click.frame + 1) continue;
+        SDL_Event e{};
+        if (frame == click.frame) {
+            // The pointer gets there first, as a real mouse's would.
+            e.type = SDL_MOUSEMOTION;
+            e.motion.x = click.x;
+            e.motion.y = click.y;
+            Input::ProcessEvent(e);
+            e = SDL_Event{};
+        }
+        e.type = frame == click.frame ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = frame == click.frame ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = click.x;
+        e.button.y = click.y;
+        Input::ProcessEvent(e);
+    }
     for (const AppOptions::KeyPress& press : options_.presses) {
         const bool down = frame == press.from;
         const bool up = frame == press.to + 1;

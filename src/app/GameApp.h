@@ -8,6 +8,7 @@
 #include "race/scenes/GameSession.h"
 
 class UIGallery;
+class UIContent;
 
 class GameApp {
 public:
@@ -28,9 +29,12 @@ private:
     // The windowed game: the menu scene first, then race after race.
     void StartWindowedSession();
     void EndWindowedSession();
+    // --preview-module: the scene holding the module, with the module shown once built.
+    void StartModulePreview();
     // The scripted key presses of this frame go to the input facade.
     void FeedPresses(int frame);
     AppOptions options_;
     std::optional<GameSession> session_;
     std::unique_ptr<UIGallery> gallery_;
+    std::unique_ptr<UIContent> uiContent_;
 };

@@ -4,8 +4,8 @@
 
 namespace {
 TEST(CommandLineTest, ParsesEveryOptionForm) {
-    auto r = ParseCommandLine({"--headless", "--frames", "600", "--seed=42", "--window", "800x600", "--data-dir",
-                               "/tmp/d", "--resources=/tmp/r", "--frame-time", "0.02"});
+    auto r = ParseCommandLine({"--headless", "--frames", "600", "--seed=42", "--window", "800x600",
+                               "--data-dir", "/tmp/d", "--resources=/tmp/r", "--frame-time", "0.02"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -39,6 +39,21 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
         {{"--press", "Nokey@5"}, "unknown key 'Nokey'"},
         {{"--headless", "--press", "R@5"}, "--press needs a window"},
         {{"--headless", "--ui-gallery"}, "--ui-gallery needs a window"},
+        {{"--shot", "x.png"}, "--shot needs FRAME:FILE"},
+        {{"--shot", "0:x.png"}, "--shot needs FRAME:FILE"},
+        {{"--shot", "12:"}, "--shot needs FRAME:FILE"},
+        {{"--shot", "2147483647:x.png"}, "--shot: frames go up to 1000000000"},
+        {{"--headless", "--shot", "5:x.png"}, "--shot needs a window"},
+        {{"--click", "10,20"}, "--click needs X,Y@FRAME"},
+        {{"--click", "10@5"}, "--click needs X,Y@FRAME"},
+        {{"--click", "-1,20@5"}, "--click needs X,Y@FRAME"},
+        {{"--click", "10,20@0"}, "--click needs X,Y@FRAME"},
+        {{"--click", "10,2x@5"}, "--click needs X,Y@FRAME"},
+        {{"--click", "1,1@1000000000"}, "--click: frames go up to 999999999"},
+        {{"--headless", "--click", "1,1@3"}, "--click needs a window"},
+        {{"--preview-module", "NoSuchScreen"}, "no UI module named 'NoSuchScreen'"},
+        {{"--preview-module", "3"}, "no UI module named '3'"},
+        {{"--headless", "--preview-module", "LevelInfo"}, "--preview-module needs a window"},
         // Bounded so that frame and level arithmetic cannot overflow.
         {{"--level", "2147483647"}, "--level: levels go up to 9999"},
         {{"--level", "99999999999"}, "--level needs a level number"},
@@ -67,11 +82,34 @@ TEST(CommandLineTest, PressesAreScriptedKeysByFrame) {
     EXPECT_TRUE(ParseCommandLine({"--frame-time", "0.02"}).options.frameTimeGiven);
 }
 
+TEST(CommandLineTest, ShotsAndClicksAreScriptedByFrame) {
+    auto r = ParseCommandLine({"--shot", "30:a.png", "--shot=90:dir/b c.png", "--click", "640,360@45",
+                               "--click=0,719@46", "--show-fps", "--preview-module", "LevelInfo"});
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.options.shots.size(), 2u);
+    EXPECT_EQ(r.options.shots[0].frame, 30);
+    EXPECT_EQ(r.options.shots[0].file, "a.png");
+    EXPECT_EQ(r.options.shots[1].frame, 90);
+    EXPECT_EQ(r.options.shots[1].file, "dir/b c.png");
+    ASSERT_EQ(r.options.clicks.size(), 2u);
+    EXPECT_EQ(r.options.clicks[0].x, 640);
+    EXPECT_EQ(r.options.clicks[0].y, 360);
+    EXPECT_EQ(r.options.clicks[0].frame, 45);
+    EXPECT_EQ(r.options.clicks[1].x, 0);
+    EXPECT_EQ(r.options.clicks[1].y, 719);
+    EXPECT_EQ(r.options.clicks[1].frame, 46);
+    EXPECT_TRUE(r.options.showFps);
+    EXPECT_EQ(r.options.previewModule, "LevelInfo");
+    EXPECT_FALSE(ParseCommandLine({}).options.showFps);
+}
+
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = UsageText();
-    for (const char* name : {"--headless", "--frames", "--seed", "--data-dir", "--resources", "--window",
-                             "--fullscreen", "--screenshot", "--frame-time", "--help", "--autoplay", "--level",
-                             "--endless", "--races", "--mute", "--content-report", "--press", "--ui-gallery"})
+    for (const char* name :
+         {"--headless",   "--frames",     "--seed",       "--data-dir",       "--resources", "--window",
+          "--fullscreen", "--screenshot", "--frame-time", "--help",           "--autoplay",  "--level",
+          "--endless",    "--races",      "--mute",       "--content-report", "--press",     "--ui-gallery",
+          "--shot",       "--click",      "--show-fps",   "--preview-module"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 }  // namespace

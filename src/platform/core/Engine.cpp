@@ -139,16 +139,16 @@ void Engine::CallAll(void (Component::*hook)(), const char* hookName) {
 
 // ---- destruction -------------------------------------------------------------
 
-void Engine::QueueDestroy(GameObject* object) { destroyObjects_.push_back(object); }
-void Engine::QueueDestroy(Component* component) { destroyComponents_.push_back(component); }
+void Engine::QueueDestroy(GameObject* object) { destroyObjects_.emplace_back(object); }
+void Engine::QueueDestroy(Component* component) { destroyComponents_.emplace_back(component); }
 
 void Engine::ProcessDestroyQueue() {
     // Destroying may destroy more (OnDestroy handlers); keep going until quiet.
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
-        std::vector<Ref<Component>> components(destroyComponents_.begin(), destroyComponents_.end());
-        std::vector<Ref<GameObject>> objects(destroyObjects_.begin(), destroyObjects_.end());
-        destroyComponents_.clear();
-        destroyObjects_.clear();
+        std::vector<Ref<Component>> components;
+        std::vector<Ref<GameObject>> objects;
+        components.swap(destroyComponents_);
+        objects.swap(destroyObjects_);
         for (auto& ref : components) {
             Component* c = ref.get();
             if (!c) continue;

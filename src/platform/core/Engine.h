@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Object.h"
+
 class Component;
 class GameObject;
 struct CoroutineRecord;
@@ -121,8 +123,10 @@ private:
     std::vector<Component*> scheduled_;  // sorted by (executionOrder, sequence); null = removed
     std::vector<Component*> pendingAdd_;
     std::vector<Component*> pendingStart_;
-    std::vector<GameObject*> destroyObjects_;
-    std::vector<Component*> destroyComponents_;
+    // Weak: an object queued by one OnDestroy may be freed by its parent's
+    // immediate destruction before the queue runs.
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
     std::vector<std::unique_ptr<CoroutineRecord>> routines_;
     std::vector<std::unique_ptr<CoroutineRecord>> newRoutines_;
     std::vector<Invocation> invokes_;

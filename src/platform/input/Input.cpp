@@ -18,6 +18,7 @@ struct State {
     std::bitset<kKeys> held, down, up;
     bool mouseHeld[3] = {};
     bool touchHeld = false;
+    bool mouseBackDown = false;  // the mouse's back (first side) button this frame
     bool pointerDown[3] = {};
     bool pointerUp[3] = {};
     bool fingerKnown = false;
@@ -195,6 +196,7 @@ void Input::NewFrame() {
     s.up.reset();
     std::memset(s.pointerDown, 0, sizeof s.pointerDown);
     std::memset(s.pointerUp, 0, sizeof s.pointerUp);
+    s.mouseBackDown = false;
     s.typed.clear();
 }
 
@@ -227,6 +229,10 @@ void Input::ProcessEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the touch itself is handled
+            if (e.button.button == SDL_BUTTON_X1) {
+                if (e.type == SDL_MOUSEBUTTONDOWN) s.mouseBackDown = true;
+                break;
+            }
             const int b = MouseIndex(e.button.button);
             if (b < 0) break;
             s.pointer = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
@@ -362,7 +368,7 @@ bool Input::touchActive() {
 }
 
 bool Input::BackPressed() {
-    return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::JoystickButton1);
+    return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::JoystickButton1) || S().mouseBackDown;
 }
 
 float Input::GetAxis(const char* name) {

@@ -8,8 +8,8 @@
 //   ignored so that one press counts once); pointer positions are in window
 //   pixels, mousePosition() with y up from the bottom edge;
 //   gamepads: SDL game-controller events; D-pad and A/B/X/Y map to the arrow keys
-//   and JoystickButton0..3; the back action is Escape (also Android's back key)
-//   or the B button.
+//   and JoystickButton0..3; the back action is Escape (also Android's back key),
+//   the B button or the mouse's back button.
 #include <SDL_events.h>
 
 #include <cstdint>

@@ -12,7 +12,8 @@
 
 namespace {
 bool TryContext(SDL_Window* window, bool es, void** context) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
     *context = SDL_GL_CreateContext(window);
@@ -96,6 +97,15 @@ GlWindow::~GlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+void GlWindow::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("Render", std::string("cannot switch full screen: ") + SDL_GetError());
+}
+
+bool GlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
 int GlWindow::width() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -114,7 +124,9 @@ void GlWindow::Clear(float r, float g, float b) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void GlWindow::Present() { SDL_GL_SwapWindow(window_); }
+void GlWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 bool GlWindow::SaveScreenshot(const std::string& path, std::string* error) const {
     const int w = width(), h = height();
@@ -125,9 +137,10 @@ bool GlWindow::SaveScreenshot(const std::string& path, std::string* error) const
     std::vector<unsigned char> flipped(pixels.size());
     const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h; ++y)
-        std::copy_n(&pixels[static_cast<size_t>(h - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), w, h, 32, static_cast<int>(row), SDL_PIXELFORMAT_ABGR8888);
+        std::copy_n(&pixels[static_cast<size_t>(h - 1 - y) * row], row,
+                    &flipped[static_cast<size_t>(y) * row]);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), w, h, 32, static_cast<int>(row),
+                                                              SDL_PIXELFORMAT_ABGR8888);
     if (!surface) {
         if (error) *error = SDL_GetError();
         return false;

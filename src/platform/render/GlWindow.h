@@ -28,6 +28,9 @@ public:
     int width() const;
     int height() const;
     bool isEs() const { return es_; }
+    // Desktop full screen (the desktop's resolution, no mode change) or the window.
+    void SetFullscreen(bool on);
+    bool fullscreen() const;
     SDL_Window* sdlWindow() const { return window_; }
 
 private:

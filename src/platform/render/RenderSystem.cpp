@@ -81,6 +81,15 @@ void RenderSystem::SetScreenSize(int width, int height) {
     Screen::height_ = std::max(height, 1);
 }
 
+bool RenderSystem::SyncWindowSize() {
+    if (!window_) return false;
+    const int w = std::max(window_->width(), 1), h = std::max(window_->height(), 1);
+    if (w == Screen::width_ && h == Screen::height_) return false;
+    Screen::width_ = w;
+    Screen::height_ = h;
+    return true;
+}
+
 void RenderSystem::Present() {
     const auto& labels = GUI::labels();
     stats_.guiLabels = static_cast<int>(labels.size());

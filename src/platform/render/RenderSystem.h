@@ -55,6 +55,9 @@ public:
     GlWindow* window() const { return window_; }
     // The headless screen size (a window reports its own).
     void SetScreenSize(int width, int height);
+    // The window's drawable size becomes the screen size (after a resize or a
+    // full-screen switch); true when it changed.
+    bool SyncWindowSize();
 
     // The last completed frame's figures.
     const RenderStats& stats() const { return stats_; }

@@ -1,17 +1,21 @@
 #include "race/scenes/EventLayerController.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/UICamera.h"
 #include "race/scenes/UITouchCamera.h"
 
 void EventLayerController::Init() {
     if (!UICamera) UICamera = GetComponent<UITouchCamera>();
-    if (!DialogCamera1) {
+    if (!uiCamera) uiCamera = GetComponent<::UICamera>();
+    if (!DialogCamera1 || !dialogUICamera1) {
         CameraObj = GameObject::Find("DialogCamera1");
-        if (CameraObj) DialogCamera1 = CameraObj->GetComponent<UITouchCamera>();
+        if (CameraObj && !DialogCamera1) DialogCamera1 = CameraObj->GetComponent<UITouchCamera>();
+        if (CameraObj && !dialogUICamera1) dialogUICamera1 = CameraObj->GetComponent<::UICamera>();
     }
-    if (!DialogCamera2) {
+    if (!DialogCamera2 || !dialogUICamera2) {
         CameraObj = GameObject::Find("DialogCamera2");
-        if (CameraObj) DialogCamera2 = CameraObj->GetComponent<UITouchCamera>();
+        if (CameraObj && !DialogCamera2) DialogCamera2 = CameraObj->GetComponent<UITouchCamera>();
+        if (CameraObj && !dialogUICamera2) dialogUICamera2 = CameraObj->GetComponent<::UICamera>();
     }
     CameraObj = nullptr;
 }
@@ -43,6 +47,8 @@ void EventLayerController::SetEventLayer(EventLayer layer) {
     // A missing camera is skipped: a scene may have fewer dialog cameras.
     for (UITouchCamera* camera : {UICamera, DialogCamera1, DialogCamera2})
         if (camera) camera->eventReceiveMask = mask;
+    for (::UICamera* camera : {uiCamera, dialogUICamera1, dialogUICamera2})
+        if (camera) camera->SetEventReceiveMask(mask);
 }
 
 void EventLayerController::SetEventLayer(UISceneModuleType module) {

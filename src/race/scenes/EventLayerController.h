@@ -1,6 +1,7 @@
 #pragma once
 // Decides which UI layer receives touches by setting the touch masks of the UI
-// camera and the dialog cameras. One per scene; the scene's UI manager calls
+// camera and the dialog cameras (the toolkit's UI cameras, and the touch
+// stand-ins the race display reads while it has no camera of its own). One per scene; the scene's UI manager calls
 // Init at set-up and SetEventLayer whenever a module is shown or hidden.
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "foundation/UISceneModuleType.h"
 
 class UITouchCamera;
+class UICamera;
 class GameObject;
 
 class EventLayerController : public Component {
@@ -19,6 +21,10 @@ public:
     UITouchCamera* DialogCamera1 = nullptr;
     UITouchCamera* DialogCamera2 = nullptr;
     GameObject* CameraObj = nullptr;  // scratch while looking the cameras up
+    // The toolkit cameras on the same objects, when the scene's UI has them.
+    ::UICamera* uiCamera = nullptr;
+    ::UICamera* dialogUICamera1 = nullptr;
+    ::UICamera* dialogUICamera2 = nullptr;
 
     void Awake() override { Instance = this; }
     void OnDestroy() override {
@@ -26,7 +32,8 @@ public:
     }
 
     // UICamera defaults to the touch camera on this object; the dialog cameras to
-    // those on the objects named "DialogCamera1" and "DialogCamera2", if any.
+    // those on the objects named "DialogCamera1" and "DialogCamera2", if any;
+    // the toolkit cameras likewise.
     void Init();
     void SetEventLayer(EventLayer layer);
     // Modules outside the table leave the masks as they are.

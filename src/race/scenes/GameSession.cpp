@@ -1,5 +1,8 @@
 #include "race/scenes/GameSession.h"
 
+#include <utility>
+#include <vector>
+
 #include "data/DataTables.h"
 #include "data/LevelData.h"
 #include "foundation/FileTool.h"
@@ -30,8 +33,14 @@
 #include "race/scenes/RaceHooks.h"
 #include "race/scenes/RaceScenes.h"
 #include "race/scenes/RaceUISeam.h"
+#include "race/scenes/RoadContent.h"
 
 namespace {
+std::vector<std::pair<std::string, std::function<void()>>>& ResetHooks() {
+    static std::vector<std::pair<std::string, std::function<void()>>> hooks;
+    return hooks;
+}
+
 EngineSessionOptions EngineOptions(const GameSessionOptions& o) {
     EngineSessionOptions e;
     e.resourcesPath = o.resourcesPath;
@@ -66,6 +75,7 @@ GameSession::~GameSession() {
 void GameSession::ResetGlobals() {
     // The world first, while the hooks its OnDestroy calls use are still set.
     EngineSession::ResetEngineState();
+    for (const auto& [name, reset] : ResetHooks()) reset();
 
     // Scene components' Instance pointers (each clears its own on destroy; a
     // component never destroyed, e.g. made outside a scene, must not survive).
@@ -87,6 +97,7 @@ void GameSession::ResetGlobals() {
 
     // Race hooks and flags.
     RaceHooks::Reset();
+    RoadContent::ResetGlobals();
     GameController::cameraFlyAround = nullptr;
     GameController::foreseeDoubleCoinGift = nullptr;
     GameController::levelSelectEntered = false;
@@ -103,7 +114,7 @@ void GameSession::ResetGlobals() {
     RoadPathManager::chooseRoad = nullptr;
     RaceScenes::autoplay = false;
     RaceScenes::withLooks = false;
-    RaceScenes::trafficCars = 8;
+    RaceScenes::buildSceneUI = nullptr;
     HeadlessRace::results.clear();
     HeadlessRace::failure.clear();
     // The looks' templates are registered by path for the whole process; a
@@ -122,4 +133,13 @@ void GameSession::ResetGlobals() {
     FileTool::platformDataPath = nullptr;
     GlobalConst::ResetForTests();
     GlobalConst::seams = {};
+}
+
+void GameSession::AddResetHook(const std::string& name, std::function<void()> reset) {
+    for (auto& [existing, hook] : ResetHooks())
+        if (existing == name) {
+            hook = std::move(reset);
+            return;
+        }
+    ResetHooks().emplace_back(name, std::move(reset));
 }

@@ -7,6 +7,7 @@
 // so that two sessions one after the other play as two fresh processes. The app,
 // the headless session, the test fixtures and the benchmarks all run in one.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,12 @@ public:
     // and look templates at its start value, after the world is destroyed (its
     // OnDestroy calls still see the hooks). The engine's own state goes too.
     static void ResetGlobals();
+
+    // Higher layers (the UI modules, the screens) keep statics this layer cannot
+    // name: each registers a reset here, once per process, under a name (the same
+    // name replaces it). ResetGlobals runs them in registration order after the
+    // world is destroyed and before this layer's own resets.
+    static void AddResetHook(const std::string& name, std::function<void()> reset);
 
 private:
     EngineSession engine_;

@@ -44,6 +44,10 @@ constexpr float kPlayerStart = 0;
 constexpr float kSlotStart[4] = {6, 12, 12, 6};
 
 void AddUI(bool raceScene) {
+    if (RaceScenes::buildSceneUI) {
+        RaceScenes::buildSceneUI(raceScene);
+        return;
+    }
     GameObject* ui = GameObject::Create("UI Root");
     ui->AddComponent<UITouchCamera>();
     ui->AddComponent<EventLayerController>();
@@ -116,8 +120,6 @@ void RaceScenes::BuildGameScene() {
     player->gameObject()->AddComponent<PlayerCarControl>();
     if (autoplay) player->gameObject()->AddComponent<AutoplayDriver>();
 
-    if (withLooks) RoadContent::Lay(cars->transform());
-
     GameObject* manager = GameObject::Create("Manager");
     auto* referee = manager->AddComponent<CarManager>();
     referee->playerCarTrans = player->transform();
@@ -128,6 +130,8 @@ void RaceScenes::BuildGameScene() {
         car->gameObject()->AddComponent<OpponenetCarControl>();
         referee->opponentCarTrans[i] = car->transform();
     }
+    // The road's pick-ups and traffic, headless too: they change the race.
+    RoadContent::Lay(cars->transform());
     auto* board = manager->AddComponent<MissionBoard>();
     GameObject* rows = GameObject::Create("MissionRows", manager->transform());
     for (int i = 0; i < 3; ++i) {

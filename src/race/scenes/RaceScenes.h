@@ -3,6 +3,8 @@
 // builds a race (road, cars, referee, missions, camera, race UI) from the
 // profile's game mode and selected level; "UIScene" the menus (for now the
 // interim menu that leads back into races).
+#include <functional>
+
 namespace RaceScenes {
 // The player's car gets the autoplay driver in races built from now on.
 inline bool autoplay = false;
@@ -10,9 +12,11 @@ inline bool autoplay = false;
 // models, effects, the overlays and blur of the race camera. Off, a race is
 // rules only (headless runs, most tests).
 inline bool withLooks = false;
-// Traffic cars laid along the road of a race with looks, until the pick-up
-// spawner places them.
-inline int trafficCars = 8;
+// Builds a scene's UI (the UI root, its cameras, the module manager and the
+// stand-ins it falls back on); the ui layer installs it. Unset (race-only
+// tests and tools) the scenes get the bare input layers and the stand-ins.
+// The session owner resets it.
+inline std::function<void(bool raceScene)> buildSceneUI;
 
 // Registers both scenes with the SceneManager.
 void Register();

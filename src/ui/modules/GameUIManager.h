@@ -19,8 +19,20 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Init();
+    // A race under way stops on its pause screen when the window loses focus or
+    // is minimised (the player is not there to steer); other moments are left alone.
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    // Shows the pause screen when the race runs with nothing over its display;
+    // true when it did.
+    bool PauseRunningRace();
+    // The race scene builds a module of this type.
+    static bool Creates(UISceneModuleType type);
 
 protected:
     // The message box rides in the GameSkill step's slot after it.
     bool CreateSpecial(UISceneModuleType type, Transform* parent) override;
+
+private:
+    static std::vector<Step> Steps();
 };

@@ -58,7 +58,10 @@ void ModuleManager::ShowModule(UISceneModuleType boxType) {
         curBoxType = boxType;
         ApplyTop();
     }
-    if (controller) controller->Show();
+    if (controller)
+        controller->Show();
+    else if (fallbackShow)
+        fallbackShow(boxType);
 }
 
 void ModuleManager::HideModule(UISceneModuleType boxType) {

@@ -8,6 +8,7 @@
 // controller, is skipped with one log line naming it; the rest of the
 // sequence still runs (stopping there would keep the loading page waiting for
 // the ready flags forever).
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ public:
     UISceneModuleType curBoxType = UISceneModuleType::MainInterface;
     // The backdrop's fade, seconds.
     float maskShowTime = 0.3f;
+    // Where a show request also goes when its type has no controller (no layout,
+    // a layout without one, or not created yet): the scene's interim stand-in,
+    // which keeps driving that type's part of the flow until its screen exists.
+    std::function<void(UISceneModuleType)> fallbackShow;
 
     // The controller and the display object of a type, or null.
     UIBoxBase* Controller(UISceneModuleType type) const;
@@ -63,6 +68,12 @@ protected:
         bool readyAfter = false;  // the scene's ready flags go up after this step
     };
 
+    static bool StepsHold(const std::vector<Step>& steps, UISceneModuleType type) {
+        for (const Step& step : steps)
+            for (const Entry& entry : step.modules)
+                if (entry.type == type) return true;
+        return false;
+    }
     // Looks up the pool and the input layer, then runs the sequence as a timed step.
     void StartCreation(UISceneModuleType startType, std::vector<Step> steps, bool uiReadyAtEnd);
     // The race manager parks modules at local zero.

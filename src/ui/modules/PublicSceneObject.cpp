@@ -239,7 +239,7 @@ Coroutine PublicSceneObject::IEChangeLayer(int mask) {
 }
 
 void PublicSceneObject::AddButtonToSelectList(const std::vector<UIButton*>& list) {
-    StartCoroutine(IEAddButtons(list));
+    StartCoroutine("IEAddButtons", IEAddButtons(list));
 }
 
 Coroutine PublicSceneObject::IEAddButtons(std::vector<UIButton*> list) {
@@ -329,6 +329,11 @@ void PublicSceneObject::SelectNextInList() {
 void PublicSceneObject::ChangeScene() {
     StopCoroutine("IEChangeLayer");
     layerBtnDic.clear();
+    // This object outlives the scene: the buttons it points at went with it.
+    StopCoroutine("IEAddButtons");
+    curSelectBtnList.clear();
+    btnPlaceGrid.clear();
+    focusPoint.RemoveFocusItem();
 }
 
 int PublicSceneObject::FollowCamera(UICamera* camera) {

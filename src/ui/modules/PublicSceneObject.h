@@ -60,6 +60,7 @@ public:
     void SelectNextBtn(int dx, int dy);
     void SelectNextInList();
     void KeyBoardHandle(KeyOrder key);
+    // A new scene: the old one's registered buttons, reachable list and grid are forgotten.
     void ChangeScene();
     // Follows a UI camera's input mask: each change raises ChangeLayerEvent.
     // Returns the listener id (UICamera::RemoveMaskListener).

@@ -11,4 +11,9 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // The menu scene builds a module of this type (a tool asks which scene shows it).
+    static bool Creates(UISceneModuleType type);
+
+private:
+    static std::vector<Step> Steps();
 };

@@ -8,6 +8,7 @@
 #include "platform/resources/Prefabs.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/UILayout.h"
+#include "ui/loading/LoadingPageTypes.h"
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/TranslucentUIMaskManager.h"
@@ -44,6 +45,8 @@ void RegisterAll() {
         Prefabs::Register(PublicSceneObject::kMarkerPath, [](Transform* parent) -> GameObject* {
             return UILayout::Build("UI/Layouts/AndroidTVPoint", parent).root;
         });
+    // The page between scenes is opened by the scene flow itself, not the pool.
+    LoadingPageTypes::RegisterAll();
 }
 
 void FillModulesPool(SpawnPool* pool) {

@@ -161,4 +161,64 @@ TEST_F(ModuleManagerTest, TheBackKeyReachesOnlyTheTopModuleAndIsIgnoredWhileSwit
     EXPECT_EQ(Box(m, M::Shop)->backs, 1);
     EXPECT_EQ(m->curBoxType, M::MainInterface);
 }
+TEST_F(ModuleManagerTest, ShowRequestsForTypesWithoutAControllerGoToTheStandIn) {
+    AddTestModule("Shop");
+    AddTestModule("LevelInfo", false);  // a layout without its controller
+    TestManager* m = MakeManager({{M::Shop}, {M::LevelInfo}, {M::CharacterDetail}});
+    std::vector<M> forwarded;
+    m->fallbackShow = [&](M type) { forwarded.push_back(type); };
+    m->ShowModule(M::Shop);
+    m->ShowModule(M::LevelInfo);
+    m->ShowModule(M::CharacterDetail);
+    m->ShowModule(M::Achievement);  // not in the sequence at all
+    EXPECT_EQ(forwarded, (std::vector<M>{M::LevelInfo, M::CharacterDetail, M::Achievement}));
+    EXPECT_EQ(Box(m, M::Shop)->shows, 1);
+}
+
+TEST_F(ModuleManagerTest, EveryBackInputReachesTheTopModule) {
+    struct Case {
+        const char* what;
+        SDL_Event down, up;
+    };
+    auto mouse = [](uint32_t type, uint8_t button) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = button;
+        return e;
+    };
+    auto pad = [](uint32_t type, uint8_t button) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.button = button;
+        return e;
+    };
+    const Case cases[] = {
+        {"Escape", Key(SDL_KEYDOWN, SDLK_ESCAPE), Key(SDL_KEYUP, SDLK_ESCAPE)},
+        {"Android back", Key(SDL_KEYDOWN, SDLK_AC_BACK), Key(SDL_KEYUP, SDLK_AC_BACK)},
+        {"mouse back button", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1), mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_X1)},
+        {"gamepad B", pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
+         pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B)},
+    };
+    AddTestModule("Shop");
+    TestManager* m = MakeManager({{M::Shop}});
+    m->ListenBackKey();
+    int expected = 0;
+    for (const Case& c : cases) {
+        m->ShowModule(M::Shop);
+        Frame({c.down});
+        EXPECT_EQ(Box(m, M::Shop)->backs, ++expected) << c.what;
+        EXPECT_EQ(m->curBoxType, M::MainInterface) << c.what;
+        Frame({c.up});
+        Frame();
+        EXPECT_EQ(Box(m, M::Shop)->backs, expected) << c.what << " counted again after its frame";
+    }
+    // The mouse's forward button and the other pointer buttons are not back.
+    m->ShowModule(M::Shop);
+    for (uint8_t button : {SDL_BUTTON_X2, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+        Frame({mouse(SDL_MOUSEBUTTONDOWN, button)});
+        Frame({mouse(SDL_MOUSEBUTTONUP, button)});
+    }
+    EXPECT_EQ(Box(m, M::Shop)->backs, expected);
+    EXPECT_EQ(m->curBoxType, M::Shop);
+}
 }  // namespace

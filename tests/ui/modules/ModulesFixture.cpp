@@ -18,7 +18,10 @@ void ModulesFixture::SetUp() {
     Input::Reset();
     UIModuleTypes::RegisterAll();
     pool = PoolManager::Create("UIModulesPool");
-    UIModuleTypes::FillModulesPool(pool);
+    // Only the framework's own layouts: the shipped screens arrive one by one,
+    // and these tests decide which module types exist.
+    for (const char* own : {"TranslucentUIMask", "DialogBox", "MainBg"})
+        pool->AddTemplate(own, std::string("UI/Layouts/") + own);
 }
 
 void ModulesFixture::TearDown() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "ModulesFixture.h"
 #include "foundation/GlobalConst.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +14,8 @@
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/TranslucentUIMaskManager.h"
 #include "ui/modules/UIManager.h"
+#include "platform/core/Engine.h"
+#include "race/flow/GameData.h"
 
 namespace {
 using M = UISceneModuleType;
@@ -84,4 +89,50 @@ TEST_F(SceneManagersTest, TheMenuBackgroundComesFromThePool) {
     bg->Show();
     EXPECT_TRUE(bg->tranMainBg->gameObject()->activeSelf());
 }
+struct FocusCase {
+    const char* what;
+    bool racePaused;      // the countdown, a dialog or the pause screen holds the race
+    bool somethingOnTop;  // another module over the race display
+    bool pauseScreen;     // the pause screen exists
+    bool viaMinimise;     // minimised instead of losing focus
+    bool pauses;
+};
+
+class FocusPauseTest : public ModulesFixture, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusPauseTest, LosingFocusPausesOnlyARaceUnderWay) {
+    const FocusCase& c = GetParam();
+    if (c.pauseScreen) AddTestModule("GamePause");
+    AddTestModule("GameRank");
+    GlobalConst::FirstIn = false;
+    GameObject::Create("GameController")->AddComponent<GameData>()->SetIsPause(c.racePaused);
+    auto* manager = GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
+    manager->Init();
+    for (int i = 0; i < 40 && !manager->created(); ++i) RunFrames(1);
+    ASSERT_TRUE(manager->created());
+    if (c.somethingOnTop) manager->ShowModule(M::GameRank);
+    const M before = manager->curBoxType;
+    if (c.viaMinimise)
+        Engine::Get().BroadcastApplicationPause(true);
+    else
+        Engine::Get().BroadcastApplicationFocus(false);
+    EXPECT_EQ(manager->curBoxType, c.pauses ? M::GamePause : before);
+    if (auto* box = dynamic_cast<TestBox*>(manager->Controller(M::GamePause))) EXPECT_EQ(box->shows, c.pauses ? 1 : 0);
+    // Focus coming back changes nothing: the player resumes from the pause screen.
+    Engine::Get().BroadcastApplicationFocus(true);
+    Engine::Get().BroadcastApplicationPause(false);
+    EXPECT_EQ(manager->curBoxType, c.pauses ? M::GamePause : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FocusPauseTest,
+                         ::testing::Values(FocusCase{"racing", false, false, true, false, true},
+                                           FocusCase{"racing, minimised", false, false, true, true, true},
+                                           FocusCase{"in the countdown", true, false, true, false, false},
+                                           FocusCase{"ranking shown", false, true, true, false, false},
+                                           FocusCase{"no pause screen yet", false, false, false, false, false}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+                             return name;
+                         });
 }  // namespace
