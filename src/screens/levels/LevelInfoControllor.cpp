@@ -18,6 +18,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIRawImage.h"
 #include "platform/ui/UISprite.h"
 #include "profile/PlayerData.h"
 #include "race/presentation/AnimatorManager.h"
@@ -53,7 +54,7 @@ void LevelInfoControllor::Init() {
     Transform* root = transform();
     TaskContainer = root->Find("Left/TaskContainer");
     DropContainer = root->Find("Left/DropContainer");
-    IconImageTran = root->Find("Right/StartButton/FlyIcon");
+    IconImageTran = root->Find("FlyIcon");
     LevelText = MenuUI::Find<UILabel>(root, "Left/Title/LevelText");
     StartButton = MenuUI::Find<UIButton>(root, "Right/StartButton");
     ZaohuanButton = MenuUI::Find<UIButton>(root, "Right/ZaohuanButton");
@@ -126,6 +127,9 @@ void LevelInfoControllor::BuildShowcase() {
         Vector2 size{430, 360};
         if (auto* sprite = ModelContainer->gameObject()->GetComponent<UISprite>()) size = {sprite->width, sprite->height};
         showcase = HeroShowcase::Create(ModelContainer, size, "Showcase");
+        // Over the panel's art, under the arrows.
+        if (UIRawImage* image = showcase->image())
+            if (auto* stage = ModelContainer->gameObject()->GetComponent<UISprite>()) image->sortingOrder = stage->sortingOrder;
     }
     if (showcase) showcase->SetModels(modelAllStateIds);
     modelIndex = 0;

@@ -24,6 +24,12 @@ std::string IconName(int level) {
     return "MapIcon_" + road.substr(bar + 1);
 }
 
+std::string PatchName(int level) {
+    const std::string& scene = GameLevelData::Instance().GetSceneType(level);
+    const size_t bar = scene.find('_');
+    return "map_patch_" + (bar == std::string::npos ? std::string("Meadow") : scene.substr(bar + 1));
+}
+
 void SetIcons(LevelSelectItem& item, int level) {
     item.Bind();
     const std::string icon = IconName(level);
@@ -32,6 +38,8 @@ void SetIcons(LevelSelectItem& item, int level) {
         item.IconHeadGrayImage->SetSpriteName(icon);
         item.IconHeadGrayImage->color = kGrey;
     }
+    if (Transform* patch = item.transform()->Find("Patch"))
+        if (auto* sprite = patch->gameObject()->GetComponent<UISprite>()) sprite->SetSpriteName(PatchName(level));
     if (Transform* badge = item.transform()->Find("LevelButton/ModeIcon"))
         if (auto* sprite = badge->gameObject()->GetComponent<UISprite>())
             sprite->SetSpriteName(LevelData::Instance().GetLevelIcon(level));

@@ -15,6 +15,8 @@ namespace LevelMapLook {
 // "MapIcon_Oval" for a level raced on "Road_Oval"; the mode icon when the
 // level names no road.
 std::string IconName(int level);
+// "map_patch_Volcano" for a level raced in "Scene_Volcano": the land under its button.
+std::string PatchName(int level);
 void SetIcons(LevelSelectItem& item, int level);
 // Dots along the straight legs between consecutive buttons, under the buttons.
 void DrawPath(LevelSelectControllor& map, const std::vector<Vector3>& places, int currentLevel);

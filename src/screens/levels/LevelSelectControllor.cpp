@@ -11,7 +11,9 @@
 #include "platform/core/Log.h"
 #include "platform/pools/SpawnPool.h"
 #include "platform/resources/Prefabs.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollArea.h"
 #include "platform/ui/UISprite.h"
 #include "profile/PlayerData.h"
@@ -54,7 +56,7 @@ void LevelSelectControllor::Init() {
         if (Transform* t = root->Find(path))
             if (auto* b = t->gameObject()->GetComponent<UIButton>()) b->AddEventListener(std::move(onClick));
     };
-    hook("Top/BackButton", [this] { BackOnClick(); });
+    hook("BackButton", [this] { BackOnClick(); });
     hook("Gifts/NewPlayerGift", [this] { NewPlayerGiftOnClick(); });
     hook("Gifts/ThreeStarGift", [this] { RewardGift3StarBtnOnClick(); });
     hook("Gifts/FourStarGift", [this] { RewardGift4StarBtnOnClick(); });
@@ -162,6 +164,11 @@ void LevelSelectControllor::BuildMap() {
         }
     }
     LevelMapLook::DrawPath(*this, places, CurChallengeLevel);
+    int earned = 0;
+    for (int i = 0; i < std::min(n, static_cast<int>(stars.size())); ++i) earned += std::clamp(stars[static_cast<size_t>(i)], 0, 3);
+    if (Transform* t = transform()->Find("StarTotal/Text"))
+        if (auto* label = t->gameObject()->GetComponent<UILabel>())
+            label->SetText(std::to_string(earned) + "/" + std::to_string(3 * n));
 }
 
 LevelSelectItem* LevelSelectControllor::Item(int level) const {
@@ -191,9 +198,14 @@ void LevelSelectControllor::SetCenterPosition(Transform* button) {
 
 void LevelSelectControllor::PlayDianJiPS(Vector3 worldPosition) {
     if (!DianJiPS) return;
-    DianJiPS->transform()->SetPosition(worldPosition);
-    DianJiPS->SetActive(false);
+    Transform* burst = DianJiPS->transform();
+    burst->SetPosition(worldPosition);
     DianJiPS->SetActive(true);
+    // A quick flash that swells and is gone.
+    Tweens::KillTarget(burst);
+    burst->SetLocalScale({0.4f, 0.4f, 1});
+    GameObject* go = DianJiPS;
+    Tweens::Scale(burst, Vector3{1.5f, 1.5f, 1}, 0.35f)->SetEase(Ease::OutQuad)->OnComplete([go] { go->SetActive(false); });
 }
 
 void LevelSelectControllor::Show() {
