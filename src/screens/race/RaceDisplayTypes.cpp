@@ -1,6 +1,50 @@
 #include "screens/race/RaceDisplayTypes.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/resources/Prefabs.h"
+#include "race/scenes/GameSession.h"
+#include "screens/race/GamePlayerUIControllor.h"
+#include "screens/race/GameRankControler.h"
+#include "screens/race/GameRankItem.h"
+#include "screens/race/GameSkillControl.h"
+#include "screens/race/HintInGameControllor.h"
+#include "screens/race/PropTips.h"
+#include "screens/race/RaceProps.h"
+#include "screens/race/UIItemData.h"
+
+namespace {
+template <class T>
+void Simple(const char* name) {
+    Prefabs::RegisterComponentType(name, [](GameObject* owner, const nlohmann::ordered_json&) -> Component* {
+        return owner->AddComponent<T>();
+    });
+}
+}  // namespace
+
 namespace RaceDisplayTypes {
-// Filled as the race display screens arrive.
-void RegisterAll() {}
+void RegisterAll() {
+    Simple<GamePlayerUIControllor>("GamePlayerUIControllor");
+    Simple<UIItemData>("UIItemData");
+    Simple<PropTips>("PropTips");
+    Simple<GameRankItem>("GameRankItem");
+    Simple<GameRankControler>("GameRankControler");
+    Prefabs::RegisterComponentType("GameSkillControl", [](GameObject* owner, const nlohmann::ordered_json& p) -> Component* {
+        auto* c = owner->AddComponent<GameSkillControl>();
+        c->Duration = p.value("Duration", c->Duration);
+        c->stepSeconds = p.value("stepSeconds", c->stepSeconds);
+        return c;
+    });
+    Prefabs::RegisterComponentType("HintInGameControllor", [](GameObject* owner, const nlohmann::ordered_json& p) -> Component* {
+        auto* c = owner->AddComponent<HintInGameControllor>();
+        c->modelDelayHideTime = p.value("modelDelayHideTime", c->modelDelayHideTime);
+        return c;
+    });
+    GameSession::AddResetHook("screens.race", [] {
+        RaceProps::Reset();
+        GamePlayerUIControllor::openGiftOffer = nullptr;
+        GamePlayerUIControllor::showUsePropGuide = nullptr;
+    });
+}
 }  // namespace RaceDisplayTypes

@@ -1,0 +1,56 @@
+#include "screens/race/RaceProps.h"
+
+#include "props/PropControl.h"
+#include "race/cars/CarMove.h"
+#include "race/cars/PlayerCarControl.h"
+#include "race/flow/CarManager.h"
+#include "race/scenes/RaceHooks.h"
+
+namespace {
+PropControl* PlayerProps() {
+    PlayerCarControl* player = PlayerCarControl::Instance;
+    if (!player) return nullptr;
+    if (player->propCon) return player->propCon;
+    return player->carMove ? player->carMove->propCon : nullptr;
+}
+}  // namespace
+
+namespace RaceProps {
+void UseByType(PropType type, float seconds) {
+    if (useByType) {
+        useByType(type, seconds);
+        return;
+    }
+    PropControl* prop = PlayerProps();
+    if (!prop) return;
+    if (type == PropType::SpeedUp)
+        if (CarManager* cars = CarManager::Instance) cars->StartSpeedUp(prop, seconds);
+}
+
+void UseHeld() {
+    if (useHeld) {
+        useHeld();
+        return;
+    }
+    if (PropControl* prop = PlayerProps(); prop && RaceHooks::useProp) RaceHooks::useProp(prop);
+}
+
+bool IsSpeedUp() {
+    if (isSpeedUp) return isSpeedUp();
+    PropControl* prop = PlayerProps();
+    return prop && prop->isSpeedUp;
+}
+
+bool IsShield() {
+    if (isShield) return isShield();
+    PropControl* prop = PlayerProps();
+    return prop && prop->isShield;
+}
+
+void Reset() {
+    useByType = nullptr;
+    useHeld = nullptr;
+    isSpeedUp = nullptr;
+    isShield = nullptr;
+}
+}  // namespace RaceProps
