@@ -13,6 +13,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIRawImage.h"
 #include "platform/ui/UISprite.h"
 #include "profile/PlayerData.h"
 #include "profile/UIGuideType.h"
@@ -34,6 +35,7 @@ using CharacterDetailRules::Stat;
 constexpr Vector3 kLeftShown{-185, 0, 0};
 constexpr Vector3 kRightShown{210, 0, 0};
 constexpr float kSwipe = 30;
+constexpr int kShowcaseOrder = 52;
 
 template <class T>
 T* Part(Transform* root, const std::string& path) {
@@ -173,6 +175,8 @@ void CharacterDetailControllor::BuildShowcase() {
     iCurModelId = modelAllStateIds.empty() ? 0 : modelAllStateIds[0];
     if (Transform* slot = LeftContent ? LeftContent->Find("ShowcaseSlot") : nullptr) {
         showcase = HeroShowcase::Create(slot, {400, 420}, "Showcase");
+        // Over the stage and the dialog backdrop, under the arrows.
+        if (showcase->image()) showcase->image()->sortingOrder = kShowcaseOrder;
         showcase->SetModels(modelAllStateIds);
     }
 }
