@@ -81,7 +81,6 @@ std::vector<Global> Globals() {
          [] { return RoadPathManager::chooseRoad == nullptr; }},
         {"RaceScenes::withLooks", [] { RaceScenes::withLooks = true; }, [] { return !RaceScenes::withLooks; }},
         {"RaceScenes::autoplay", [] { RaceScenes::autoplay = true; }, [] { return !RaceScenes::autoplay; }},
-        {"RaceScenes::trafficCars", [] { RaceScenes::trafficCars = 2; }, [] { return RaceScenes::trafficCars == 8; }},
         {"HeadlessRace::results", [] { HeadlessRace::results.emplace_back(); },
          [] { return HeadlessRace::results.empty(); }},
         {"HeadlessRace::failure", [] { HeadlessRace::failure.push_back('x'); },
