@@ -171,6 +171,14 @@ const std::map<std::string, Option>& Options() {
         {"--click",
          {true, "X,Y@F", "window: left click at window pixel X,Y (from the top left) on frame F; repeatable",
           [](AppOptions& o, const std::string& v) { return ParseClick(v, o); }}},
+        {"--close-at",
+         {true, "F", "window: close the window at frame F, as its close button does",
+          [](AppOptions& o, const std::string& v) {
+              if (!ParseNumber(v, o.closeAt) || o.closeAt < 1) return "--close-at needs a frame number, not '" + v + "'";
+              if (o.closeAt > kMaxFrames)
+                  return "--close-at: frames go up to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
+              return std::string();
+          }}},
         {"--show-fps",
          {false, "", "show the frame rate in the top-left corner (F3 toggles it in development builds)",
           [](AppOptions& o, const std::string&) {
@@ -301,6 +309,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             "--shot needs a window; for a screenshot without a display use SDL_VIDEODRIVER=offscreen";
     } else if (result.options.headless && !result.options.clicks.empty()) {
         result.error = "--click needs a window (the headless demo is driven by the autoplay driver)";
+    } else if (result.options.headless && result.options.closeAt > 0) {
+        result.error = "--close-at needs a window (a headless run ends with --frames)";
     } else if (result.options.headless && !result.options.previewModule.empty()) {
         result.error = "--preview-module needs a window; without a display use SDL_VIDEODRIVER=offscreen";
     }

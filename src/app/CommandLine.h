@@ -49,6 +49,7 @@ struct AppOptions {
         int frame = 0;
     };
     std::vector<Click> clicks;
+    int closeAt = 0;            // window: the window's close button is pressed at this frame (0: never)
     bool showFps = false;       // the frame-rate counter in the top-left corner
     std::string previewModule;  // open the scene holding this module type and show it
 };

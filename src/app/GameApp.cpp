@@ -351,6 +351,14 @@ int GameApp::RunWindowed() {
             SDL_ShowCursor(cursor.visible() ? SDL_ENABLE : SDL_DISABLE);
         mouseMoved = false;
         FeedPresses(frame);
+        if (frame == options_.closeAt) {
+            // Through SDL's queue, as the window manager's close button arrives: seen next frame.
+            SDL_Event close{};
+            close.type = SDL_WINDOWEVENT;
+            close.window.event = SDL_WINDOWEVENT_CLOSE;
+            close.window.windowID = SDL_GetWindowID(window->sdlWindow());
+            SDL_PushEvent(&close);
+        }
         if (options_.frames >= 0 && frame == options_.frames) presenter.CaptureThisFrame(options_.screenshot);
         for (const AppOptions::Shot& shot : options_.shots)
             if (shot.frame == frame) presenter.CaptureThisFrame(shot.file);

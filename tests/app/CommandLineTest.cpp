@@ -51,6 +51,9 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
         {{"--click", "10,2x@5"}, "--click needs X,Y@FRAME"},
         {{"--click", "1,1@1000000000"}, "--click: frames go up to 999999999"},
         {{"--headless", "--click", "1,1@3"}, "--click needs a window"},
+        {{"--close-at", "0"}, "--close-at needs a frame number"},
+        {{"--close-at", "soon"}, "--close-at needs a frame number"},
+        {{"--headless", "--close-at", "9"}, "--close-at needs a window"},
         {{"--preview-module", "NoSuchScreen"}, "no UI module named 'NoSuchScreen'"},
         {{"--preview-module", "3"}, "no UI module named '3'"},
         {{"--headless", "--preview-module", "LevelInfo"}, "--preview-module needs a window"},
@@ -84,7 +87,7 @@ TEST(CommandLineTest, PressesAreScriptedKeysByFrame) {
 
 TEST(CommandLineTest, ShotsAndClicksAreScriptedByFrame) {
     auto r = ParseCommandLine({"--shot", "30:a.png", "--shot=90:dir/b c.png", "--click", "640,360@45",
-                               "--click=0,719@46", "--show-fps", "--preview-module", "LevelInfo"});
+                               "--click=0,719@46", "--show-fps", "--preview-module", "LevelInfo", "--close-at", "300"});
     ASSERT_EQ(r.error, "");
     ASSERT_EQ(r.options.shots.size(), 2u);
     EXPECT_EQ(r.options.shots[0].frame, 30);
@@ -100,6 +103,8 @@ TEST(CommandLineTest, ShotsAndClicksAreScriptedByFrame) {
     EXPECT_EQ(r.options.clicks[1].frame, 46);
     EXPECT_TRUE(r.options.showFps);
     EXPECT_EQ(r.options.previewModule, "LevelInfo");
+    EXPECT_EQ(r.options.closeAt, 300);
+    EXPECT_EQ(ParseCommandLine({}).options.closeAt, 0);
     EXPECT_FALSE(ParseCommandLine({}).options.showFps);
 }
 

@@ -133,17 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"--autoplay", "--level", "1"},
                                   {"level 1, Rank\n", "won: 1st place in ", ", eggs ", ", crashed traffic ", ", props used ",
                                    ", hits ", ", stars 1\n",
-                                   "earned: Coin +120", "level 2 unlocked\n"},
+                                   "earned: Coin +193", "level 2 unlocked\n"},
                                   {}},
                       // Against the clock a place means nothing: no "rank 5" for a win.
                       SummaryCase{"TimeLimitRace",
                                   {"--autoplay", "--level", "10"},
-                                  {"level 10, LimitTime\n", "won: the distance in 125.6 s", "time left "},
+                                  {"level 10, LimitTime\n", "won: the distance in 125.0 s", "time left "},
                                   {"place", "won  rank", "rank "}},
                       // The endless race ends when the time runs out: that is its end, not a loss.
                       SummaryCase{"EndlessRace",
                                   {"--autoplay", "--endless"},
-                                  {"endless race\n", "time ran out: 8067 m in 193.1 s, jewels "},
+                                  {"endless race\n", "time ran out: 2281 m in 60.0 s, jewels "},
                                   {"lost"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -35,6 +35,7 @@ struct QuitCase {
     bool windowed;
     int signal;
     const char* resultMarker;  // printed once the result is committed
+    int closeAt = 0;           // windowed: the close button at this frame instead of a signal
 };
 
 void PrintTo(const QuitCase& c, std::ostream* os) {
@@ -57,15 +58,22 @@ TEST_P(SaveOnQuitTest, AResultCommittedJustBeforeTheQuitIsKept) {
     } else {
         args.push_back("--headless");
     }
+    if (c.closeAt > 0) {
+        // Seed 1 with fixed frames commits the result at the same frame every run,
+        // well before this one; the game stays on the result until then.
+        args.insert(args.end(), {"--close-at", std::to_string(c.closeAt)});
+    }
     GameProcess game(args, env);
     const bool committed = game.WaitFor(c.resultMarker);
     if (!committed && c.windowed && !std::getenv("CI") && game.err().find("cannot") != std::string::npos) {
         GTEST_SKIP() << "no offscreen GL window here: " << game.err();
     }
     ASSERT_TRUE(committed) << game.out() << game.err();
-    game.Signal(c.signal);
+    if (c.closeAt == 0) game.Signal(c.signal);
     EXPECT_EQ(game.Wait(), 0) << game.err();
-    EXPECT_NE(game.err().find("profile and settings saved (quit signal)"), std::string::npos) << game.err();
+    const std::string saved = c.closeAt > 0 ? "profile and settings saved (window closed)"
+                                            : "profile and settings saved (quit signal)";
+    EXPECT_NE(game.err().find(saved), std::string::npos) << game.err();
 
     const StoredProgress stored = ReadStoredProgress(data.path());
     EXPECT_EQ(stored.levelOneStars, 1) << "the won race's star";
@@ -75,6 +83,7 @@ TEST_P(SaveOnQuitTest, AResultCommittedJustBeforeTheQuitIsKept) {
 INSTANTIATE_TEST_SUITE_P(Quits, SaveOnQuitTest,
                          ::testing::Values(QuitCase{"HeadlessSigterm", false, SIGTERM, "won: "},
                                            QuitCase{"HeadlessSigint", false, SIGINT, "won: "},
-                                           QuitCase{"WindowSigterm", true, SIGTERM, "race result: won"}),
+                                           QuitCase{"WindowSigterm", true, SIGTERM, "race result: won"},
+                                           QuitCase{"WindowClosed", true, 0, "race result: won", 900}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
