@@ -11,6 +11,7 @@
 #include "race/flow/GameData.h"
 #include "race/scenes/LoadingPage.h"
 #include "race/cars/PlayerCarControl.h"
+#include "props/PropControl.h"
 #include "race/scenes/RaceHooks.h"
 
 void RaceUISeam::Awake() {
@@ -98,16 +99,10 @@ void RaceUISeam::Update() {
     PlayerCarControl* player = PlayerCarControl::Instance;
     if (!player || !player->carMove) return;
     CarMove* car = player->carMove;
-    // The prop buttons of the race display, until it and the props exist: a
-    // speed-up and the robot form (also beside the driver, to show them off).
-    if (CarManager* cars = CarManager::Instance; cars && GameData::Instance && GameData::IsRunning()) {
-        const float speedUpTime = GameData::Instance->SpeedUpTime > 0 ? GameData::Instance->SpeedUpTime : 3;
-        const float shapeTime = GameData::Instance->ShapeTime > 0 ? GameData::Instance->ShapeTime : 6;
-        if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::JoystickButton0))
-            cars->StartSpeedUp(car->propCon, speedUpTime);
-        if (Input::GetKeyDown(KeyCode::R) || Input::GetKeyDown(KeyCode::JoystickButton2))
-            cars->StartShapeShift(car->propCon, shapeTime);
-    }
+    // The race display's prop button, while the stand-in stands for the display
+    // (the display's own keys take Space once it is shown instead).
+    if (GameData::IsRunning() && (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::JoystickButton0)))
+        if (PropControl* prop = car->propCon) prop->UseCurProp();
     // The driver leans into each steer and back, whoever steers.
     if (AnimatorManager* anim = car->animManager) {
         if (car->isTurnLeft != leanLeft_) car->isTurnLeft ? anim->LeftMove() : anim->LeftMoveBack();

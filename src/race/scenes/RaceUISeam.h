@@ -1,12 +1,12 @@
 #pragma once
-// Stand-in for the race scene's UI manager until the module framework and the
-// race screens exist: it takes the module requests of the race flow and does
-// what those screens decide in it. The countdown starts the race after 3 s, the
-// hint banner closes after a moment, the finishing order leads to the result,
-// the revive offer is declined unless a policy accepts it, and the result screen
-// commits the race to the profile. While the race display is up the player's
-// car control steers by the keys; Space and R stand in for the speed-up and
-// robot-form buttons.
+// Stand-in for the race scene's screens that do not exist (race-only tests and
+// tools build no module manager; in the game the manager forwards here only the
+// types that have no module): it does what those screens decide in the race
+// flow. The countdown starts the race after 3 s, the hint banner closes after a
+// moment, the finishing order leads to the result, the revive offer is declined
+// unless a policy accepts it, and the result commits the race to the profile.
+// While it stands for the race display the player's car steers by the keys and
+// Space uses the held prop.
 // It reports the scene's UI as ready once its input-layer controller is set up.
 #include <functional>
 #include <vector>
