@@ -541,7 +541,7 @@ void GamePlayerUIControllor::UsePaidProp(Paid which) {
         profile.ReduceItemNum(ItemType::Jewel, price);
     }
     const PropType prop = which == Paid::SpeedUp ? PropType::SpeedUp : which == Paid::FlyBomb ? PropType::FlyBmob : PropType::Shield;
-    RaceProps::UseByType(prop, item ? item->skillTime : 0);
+    RaceProps::UseByType(prop);
     if (item) item->ShowClippedEffect();
     if (which == Paid::SpeedUp) RaceHooks::InsertPropGroup();
     const char* event = which == Paid::SpeedUp ? "Prop_SpeedUp" : which == Paid::FlyBomb ? "Prop_FlyBomb" : "Prop_Shield";
@@ -565,7 +565,7 @@ Coroutine GamePlayerUIControllor::IEResumeAfter(float seconds) {
 }
 
 void GamePlayerUIControllor::UseFreeFlyBmobProp() {
-    RaceProps::UseByType(PropType::FlyBmob, FlyBombItemData ? FlyBombItemData->skillTime : 0);
+    RaceProps::UseByType(PropType::FlyBmob);
     if (FlyBombItemData) FlyBombItemData->ShowClippedEffect();
 }
 

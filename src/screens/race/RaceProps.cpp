@@ -3,8 +3,6 @@
 #include "props/PropControl.h"
 #include "race/cars/CarMove.h"
 #include "race/cars/PlayerCarControl.h"
-#include "race/flow/CarManager.h"
-#include "race/scenes/RaceHooks.h"
 
 namespace {
 PropControl* PlayerProps() {
@@ -16,15 +14,12 @@ PropControl* PlayerProps() {
 }  // namespace
 
 namespace RaceProps {
-void UseByType(PropType type, float seconds) {
+void UseByType(PropType type) {
     if (useByType) {
-        useByType(type, seconds);
+        useByType(type);
         return;
     }
-    PropControl* prop = PlayerProps();
-    if (!prop) return;
-    if (type == PropType::SpeedUp)
-        if (CarManager* cars = CarManager::Instance) cars->StartSpeedUp(prop, seconds);
+    if (PropControl* prop = PlayerProps()) prop->UsePropByType(type);
 }
 
 void UseHeld() {
@@ -32,7 +27,7 @@ void UseHeld() {
         useHeld();
         return;
     }
-    if (PropControl* prop = PlayerProps(); prop && RaceHooks::useProp) RaceHooks::useProp(prop);
+    if (PropControl* prop = PlayerProps()) prop->UseCurProp();
 }
 
 bool IsSpeedUp() {

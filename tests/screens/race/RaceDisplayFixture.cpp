@@ -21,7 +21,7 @@ void RaceDisplayFixture::BuildRace(int level, int challenge) {
     profile.SetGameMode("Level");
     profile.SetSelectedLevel(level);
     profile.SetCurrentChallengeLevel(challenge);
-    RaceProps::useByType = [this](PropType type, float) { usedProps.push_back(type); };
+    RaceProps::useByType = [this](PropType type) { usedProps.push_back(type); };
     RaceProps::useHeld = [this] { ++heldUses; };
     RaceProps::isSpeedUp = [] { return false; };
     RaceProps::isShield = [] { return false; };

@@ -1,0 +1,92 @@
+// The race display's layout from 4:3 to 21:9: every control and plate on the
+// screen, none over another, and the touch controls big enough for thumbs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UIWidget.h"
+#include "screens/race/GamePlayerUIControllor.h"
+#include "screens/race/RaceDisplayFixture.h"
+
+namespace {
+struct Box {
+    std::string name;
+    float left, bottom, right, top;
+};
+
+struct Aspect {
+    const char* name;
+    int width, height;
+};
+
+class RaceDisplayLayoutTest : public RaceDisplayFixture, public ::testing::WithParamInterface<Aspect> {
+protected:
+    Box BoxOf(const std::string& path) {
+        Transform* t = DisplayPart(path);
+        EXPECT_NE(t, nullptr) << path;
+        if (!t) return {path, 0, 0, 0, 0};
+        const UIWidget* w = t->gameObject()->GetComponent<UIWidget>();
+        EXPECT_NE(w, nullptr) << path << " has no size";
+        const Vector3 at = t->position();
+        const Vector3 scale = t->lossyScale();
+        const float hw = w ? w->width * scale.x / 2 : 0, hh = w ? w->height * scale.y / 2 : 0;
+        return {path, at.x - hw, at.y - hh, at.x + hw, at.y + hh};
+    }
+};
+
+// The parts that stay on screen through the race (the time plate, the gift
+// button and the mission rows shown too, as some races have them).
+const char* const kParts[] = {"Rank",     "Coins",   "Time",    "PathLenArea/PathLen/Back",
+                              "Pause",    "Gift",    "Speed",   "Left",
+                              "Right",    "PickProp", "SpeedUp", "FlyBomb",
+                              "Shield",   "Missions/Mission1", "Missions/Mission2", "Missions/Mission3"};
+
+TEST_P(RaceDisplayLayoutTest, NothingOverlapsAndEverythingIsOnScreen) {
+    screenWidth = GetParam().width;
+    screenHeight = GetParam().height;
+    BuildRace(3, 3);
+    for (const char* part : {"Time", "Gift", "Missions/Mission1", "Missions/Mission2", "Missions/Mission3"})
+        DisplayPart(part)->gameObject()->SetActive(true);
+    RunFrames(1);
+    const float halfW = UIRoot::screenWidth() / 2, halfH = UIRoot::screenHeight() / 2;
+    std::vector<Box> boxes;
+    for (const char* part : kParts) boxes.push_back(BoxOf(part));
+    for (const Box& b : boxes) {
+        EXPECT_GE(b.left, -halfW) << b.name;
+        EXPECT_LE(b.right, halfW) << b.name;
+        EXPECT_GE(b.bottom, -halfH) << b.name;
+        EXPECT_LE(b.top, halfH) << b.name;
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            const bool apart = a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+            EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+        }
+}
+
+TEST_P(RaceDisplayLayoutTest, TouchControlsAreThumbSized) {
+    screenWidth = GetParam().width;
+    screenHeight = GetParam().height;
+    BuildRace(3, 3);
+    // About 10 mm on a phone whose 720 design units are 65 mm tall.
+    constexpr float kThumb = 110;
+    for (const char* part : {"Left", "Right", "PickProp", "SpeedUp", "FlyBomb", "Shield", "Pause"}) {
+        const Box b = BoxOf(part);
+        EXPECT_GE(b.right - b.left, kThumb * 0.8f) << part;
+        EXPECT_GE(b.top - b.bottom, kThumb * 0.8f) << part;
+    }
+    for (const char* part : {"Left", "Right", "PickProp"}) {
+        const Box b = BoxOf(part);
+        EXPECT_GE(b.right - b.left, kThumb * 1.4f) << part << " is used all race long";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, RaceDisplayLayoutTest,
+                         ::testing::Values(Aspect{"FourThree", 960, 720}, Aspect{"Wide", 1280, 720},
+                                           Aspect{"Ultrawide", 2560, 1080}, Aspect{"Tablet", 2048, 1536}),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
