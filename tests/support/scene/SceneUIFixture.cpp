@@ -78,14 +78,17 @@ bool SceneUIFixture::UseOffscreenWindow(int width, int height) {
 }
 
 ModuleManager* SceneUIFixture::BuildSceneUI(bool raceScene, bool firstStart) {
-    if (!gl_) RenderSystem::Install(nullptr)->SetScreenSize(screenWidth, screenHeight);
-    Input::SetScreenSize(screenWidth, screenHeight);
-    UISystem::Install();
-    SpriteAtlasLibrary::SetActive(&SharedAtlas(SpriteAtlasLibrary::UIScaleForScreenHeight(screenHeight)));
-    text_ = std::make_unique<TextContext>();
-    text_->fonts().LoadShipped();
-    text_->SetScale(screenHeight / 720.0f);
-    UILabel::defaultContext = text_.get();
+    // A second call is the next scene: the renderer, art and fonts stay, as in the game.
+    if (!text_) {
+        if (!gl_) RenderSystem::Install(nullptr)->SetScreenSize(screenWidth, screenHeight);
+        Input::SetScreenSize(screenWidth, screenHeight);
+        UISystem::Install();
+        SpriteAtlasLibrary::SetActive(&SharedAtlas(SpriteAtlasLibrary::UIScaleForScreenHeight(screenHeight)));
+        text_ = std::make_unique<TextContext>();
+        text_->fonts().LoadShipped();
+        text_->SetScale(screenHeight / 720.0f);
+        UILabel::defaultContext = text_.get();
+    }
 
     GlobalConst::FirstIn = firstStart;
     // The shared object decides the device's tier when it wakes; the test's tier goes over it.

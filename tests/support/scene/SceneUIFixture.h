@@ -48,7 +48,8 @@ protected:
     bool UseOffscreenWindow(int width = 1280, int height = 720);
     // The race scene's (true) or the menu scene's (false) UI, with its creation
     // sequence run to the end. The loading page is not opened (the run's first
-    // start is marked done) unless `firstStart`.
+    // start is marked done) unless `firstStart`. Called again after the test
+    // destroyed `uiRoot`, it builds the next scene's UI (the shared object stays).
     ModuleManager* BuildSceneUI(bool raceScene, bool firstStart = false);
 
     template <class T>
