@@ -1,34 +1,16 @@
 #pragma once
-// INTERIM SEAM: the speed-up and the robot form, timed for the racers of a
-// roster until the prop controller runs its own timed states. The props work
-// replaces this class with PropControl's timers; the race display's prop
-// buttons and the revive start them through CarManager meanwhile.
-#include <cstddef>
-#include <vector>
-
-#include "platform/core/Coroutine.h"
-
+// INTERIM SEAM: the racer manager's speed-up and robot form, kept so its callers
+// (the race display's prop buttons, the revive) still compile; both now hand
+// the car to its own PropControl, which times them. Goes away with the calls.
 class CarManager;
-class CarMove;
 class PropControl;
 
 class InterimPropTimers {
 public:
-    // The roster's racers are the cars timed and stunned; its component runs the
-    // robot form's timed steps.
-    explicit InterimPropTimers(CarManager& roster) : roster_(roster) {}
+    explicit InterimPropTimers(CarManager&) {}
 
-    // The top speed rises at once and the rivals are stunned, as a used speed-up does.
     void StartSpeedUp(PropControl* prop, float seconds);
-    // The car turns into its robot for `seconds` of unpaused time, then back.
     void StartShapeShift(PropControl* prop, float seconds);
-    // Counts the running speed-ups down by one physics step.
-    void Step(float step);
-
-private:
-    void ShowSpeedUp(CarMove* car, bool on);
-    Coroutine IEShapeShift(PropControl* prop, size_t index);
-
-    CarManager& roster_;
-    std::vector<PropControl*> speedUps_;
+    // The car's PropControl counts its own steps.
+    void Step(float) {}
 };

@@ -13,12 +13,18 @@
 #include "race/scenes/RaceHooks.h"
 
 void MissileBehaviour::Clean() {
+    ReleaseTarget();
     xOffset = moveLen = startLen = mOffset = 0;
     speed = 1;
     targetDistance = -1;
     targetCarMove = nullptr;
     normalCar = nullptr;
     isFlying = false;
+}
+
+void MissileBehaviour::ReleaseTarget() {
+    if (PropControl* car = warned_.get(); car && car->incomingMissiles > 0) --car->incomingMissiles;
+    warned_.reset();
 }
 
 void MissileBehaviour::Launch(float pathLen, float offset, CarMove* target, float launchOffset) {
@@ -32,6 +38,11 @@ void MissileBehaviour::Launch(float pathLen, float offset, CarMove* target, floa
     xOffset = offset;
     mOffset = launchOffset;
     targetCarMove = target;
+    ReleaseTarget();
+    if (target && target->propCon) {
+        warned_ = target->propCon;
+        ++target->propCon->incomingMissiles;
+    }
     speed = OwnerCar() ? OwnerCar()->speed : 1;
     selfTrans->SetPosition(road->GetPointByLen(pathLen, offset));
     selfTrans->LookAt(road->GetPointByLen(pathLen + 1, offset));
@@ -42,7 +53,10 @@ void MissileBehaviour::FixedUpdate() {
     if (!isFlying || Paused()) return;
     const float step = Time::fixedDeltaTime();
     // A target that left the race no longer steers the missile.
-    if (targetCarMove && !targetCarMove->gameObject()->activeInHierarchy()) targetCarMove = nullptr;
+    if (targetCarMove && !targetCarMove->gameObject()->activeInHierarchy()) {
+        targetCarMove = nullptr;
+        ReleaseTarget();
+    }
     if (!targetCarMove) {
         targetDistance = -1;
         FollowRoad(step);
@@ -91,6 +105,7 @@ void MissileBehaviour::OnTriggerEnter(Collider* other) {
 
 void MissileBehaviour::Explode() {
     isFlying = false;
+    ReleaseTarget();
     const Vector3 at = selfTrans->position();
     RaceHooks::PlaySceneParticle("FX_daodan02_hg", at + Vector3::up() * 0.3f, nullptr, 0);
     for (CarMove* car : CarsNear(at, effectRadius)) {

@@ -2,6 +2,7 @@
 // A homing missile: it follows the road towards its target's lane, homes in on
 // the target once within 20, and explodes on the target (or, without one, on
 // the first traffic car); without a hit it is gone after maxLen.
+#include "platform/core/Object.h"
 #include "props/BehaviourBase.h"
 
 class CarMove;
@@ -32,7 +33,11 @@ public:
     void Clean() override;
     void FixedUpdate() override;
     void OnTriggerEnter(Collider* other) override;
+    void OnDisable() override { ReleaseTarget(); }
 
 private:
     void FollowRoad(float step);
+    // The target's count of missiles coming at it (autoplay raises a shield).
+    void ReleaseTarget();
+    Ref<PropControl> warned_;  // may end before the missile (scene teardown)
 };

@@ -60,6 +60,7 @@ public:
     bool isShapeShift = false;
     float shapeShftTime = 0;
     int curHavePropId = 0;  // a PropType value; 0: none
+    int incomingMissiles = 0;  // missiles flying at this car now (kept by them)
 
     // Figures of the launches (the design's fixed values).
     static constexpr float kInvincibleTime = 2.6f;

@@ -10,7 +10,8 @@
 #include "race/cars/CarMove.h"
 #include "race/flow/GameData.h"
 #include "race/cars/OpponenetCarControl.h"
-#include "race/scenes/RaceHooks.h"
+#include "race/flow/CarManager.h"
+#include "props/PropType.h"
 #include "race/road/RoadPathManager.h"
 
 void AutoplayDriver::Start() {
@@ -74,6 +75,63 @@ void AutoplayDriver::FixedUpdate() {
     carMove->isTurnLeft = error > deadZone;
     carMove->isTurnRight = error < -deadZone;
 
-    if (PropControl* prop = carMove->propCon; prop && prop->curHavePropId != 0 && RaceHooks::useProp)
-        RaceHooks::useProp(prop);
+    UseProps(Time::fixedDeltaTime());
+}
+
+bool AutoplayDriver::OnStraight() const {
+    RoadPathManager* road = RoadPathManager::Instance;
+    if (!road) return true;
+    const Vector3 here = road->GetDirectionByLen(carMove->moveLen);
+    for (float ahead = straightAhead / 3; ahead <= straightAhead; ahead += straightAhead / 3)
+        if (std::fabs(Vector3::Cross(here, road->GetDirectionByLen(carMove->moveLen + ahead)).y) > bendThreshold)
+            return false;
+    return true;
+}
+
+bool AutoplayDriver::PropPays(int propId) const {
+    const PropControl* prop = carMove->propCon;
+    CarManager* roster = CarManager::Instance;
+    bool ahead = false, behind = false, near = false;
+    if (roster)
+        for (const CarMove* other : roster->carMoveList) {
+            if (other == carMove || !other->gameObject()->activeInHierarchy()) continue;
+            const float gap = other->moveLen - carMove->moveLen;
+            ahead = ahead || gap > 0;
+            behind = behind || (gap < 0 && gap > -2 * nearGap);
+            near = near || std::fabs(gap) < nearGap;
+        }
+    switch (static_cast<PropType>(propId)) {
+        case PropType::Shield: return prop->incomingMissiles > 0 && !prop->isShield;
+        case PropType::Missile:
+        case PropType::GreenTurtleShell:
+        case PropType::RedTurtleShell: return ahead;
+        case PropType::BananaPeel:
+        case PropType::Mine: return behind;
+        case PropType::Mushroom:
+        case PropType::Gloves:
+        case PropType::FireBall:
+        case PropType::CuttleFish: return near;
+        case PropType::SpeedUp:
+        case PropType::SpeedAdd: return OnStraight();
+        default: return true;  // the robot, bombs and lightning help anywhere
+    }
+}
+
+void AutoplayDriver::UseProps(float step) {
+    PropControl* prop = carMove->propCon;
+    if (!prop || prop->curHavePropId == 0) {
+        heldId_ = 0;
+        return;
+    }
+    if (prop->curHavePropId != heldId_) {
+        heldId_ = prop->curHavePropId;
+        heldFor_ = 0;
+    }
+    heldFor_ += step;
+    // The race display locks its prop button during a speed-up and the robot form.
+    if (prop->isSpeedUp || prop->isShapeShift) return;
+    if (heldFor_ >= propHoldMax || PropPays(heldId_)) {
+        prop->UseCurProp();
+        heldId_ = 0;
+    }
 }

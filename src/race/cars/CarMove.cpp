@@ -98,6 +98,7 @@ void CarMove::FixedUpdate() {
         isFinish = true;
     else if (!isFinish)
         runningTime += step;
+    if (AnyTimedState()) StepTimedStates(step);
     if (!isRunning) return;
 
     if (isTurnRight) {
@@ -314,36 +315,24 @@ void CarMove::ExplodeCar() {
         rigidBody->AddExplosionForce(30, selfTrans->position() + forward, 2, 3, ForceMode::VelocityChange);
         rigidBody->AddForce(forward * 70, ForceMode::VelocityChange);
     }
-    if (gameObject()->activeInHierarchy()) StartCoroutine("IEExplodeWatch", IEExplodeWatch());
-}
-
-Coroutine CarMove::IEExplodeWatch() {
-    const float blastHeight = selfTrans->position().y;
-    const float until = Time::time() + 2.0f;
-    while (Time::time() < until) {
-        co_await NextFrame();
-        float y = selfTrans->position().y;
-        if (y < blastHeight || y > blastHeight + 40) {
-            gameObject()->SetActive(false);  // ends this step too
-            co_return;
-        }
-    }
-    gameObject()->SetActive(false);
-    if (rigidBody) {
-        rigidBody->SetIsKinematic(true);
-        rigidBody->SetUseGravity(false);
+    if (gameObject()->activeInHierarchy()) {
+        blastHeight_ = selfTrans->position().y;
+        watchLeft_ = kBlastWatchSeconds;
     }
 }
 
 void CarMove::CarExplode() {
     if (!gameObject()->activeInHierarchy()) return;
     speed = 0;
-    origPos = selfTrans->position();
-    origVec = selfTrans->forward();
+    if (explodeLeft_ <= 0) {  // a second blast mid-flip keeps the first landing place
+        origPos = selfTrans->position();
+        origVec = selfTrans->forward();
+    }
     isRunning = false;
     isCarExplode = true;
-    StopCoroutine("IECarExplode");
-    StartCoroutine("IECarExplode", IECarExplode());
+    selfTrans->SetPosition(origPos + Vector3::up() * (isPlayer ? 5.0f : 8.0f));
+    selfTrans->SetForward(origVec);
+    explodeLeft_ = kFlipSeconds;
     if (carParticleCon) {
         carParticleCon->HideSpark();
         carParticleCon->HideTrace();
@@ -352,41 +341,16 @@ void CarMove::CarExplode() {
         if (CarCameraFollow* camera = CarCameraFollow::Instance) camera->ActiveShake(0.5f, 1.0f);
 }
 
-Coroutine CarMove::IECarExplode() {
-    selfTrans->SetPosition(selfTrans->position() + Vector3::up() * (isPlayer ? 5.0f : 8.0f));
-    const float until = Time::time() + 0.4f;
-    while (Time::time() < until) {
-        selfTrans->Rotate(Vector3::right(), 15, Space::Self);
-        co_await NextFrame();
-    }
-    selfTrans->SetPosition(origPos);
-    selfTrans->SetForward(origVec);
-    isRunning = true;
-    isCarExplode = false;
-}
-
 void CarMove::CarSlip() {
     if (!gameObject()->activeInHierarchy()) return;
     speed = 0;
     isRunning = false;
     isSliping = true;
-    StopCoroutine("IECarSlip");
-    StartCoroutine("IECarSlip", IECarSlip());
+    slipLeft_ = kSlipSeconds;
     if (carParticleCon) {
         carParticleCon->HideSpark();
         carParticleCon->HideTrace();
     }
-}
-
-Coroutine CarMove::IECarSlip() {
-    const float until = Time::time() + 0.2f;
-    while (Time::time() < until) {
-        carTransform->Rotate(Vector3::up(), 30, Space::Self);
-        co_await NextFrame();
-    }
-    carTransform->SetLocalRotation(Quaternion::identity());
-    isRunning = true;
-    isSliping = false;
 }
 
 void CarMove::CarLighting(float skillTime) {
@@ -402,15 +366,62 @@ void CarMove::CarVertigo(float skillTime) {
     isRunning = false;
     isLighting = true;
     if (carParticleCon) carParticleCon->PlayParticle(CarParticleType::Vertigo, true, 1.5f);
-    StopCoroutine("IEVertigo");
-    StartCoroutine("IEVertigo", IEVertigo());
+    vertigoOn_ = vertigoTime > 0;
+    if (!vertigoOn_) {
+        isRunning = true;
+        isLighting = false;
+    }
 }
 
-Coroutine CarMove::IEVertigo() {
-    while (vertigoTime > 0) {
-        co_await NextFrame();
-        vertigoTime -= Time::deltaTime();
+void CarMove::StopTimedStates() {
+    explodeLeft_ = slipLeft_ = watchLeft_ = 0;
+    vertigoOn_ = false;
+}
+
+void CarMove::StepTimedStates(float step) {
+    if (explodeLeft_ > 0) {
+        selfTrans->Rotate(Vector3::right(), kFlipDegreesPerSecond * step, Space::Self);
+        explodeLeft_ -= step;
+        if (explodeLeft_ <= 0) {
+            explodeLeft_ = 0;
+            selfTrans->SetPosition(origPos);
+            selfTrans->SetForward(origVec);
+            isRunning = true;
+            isCarExplode = false;
+        }
     }
-    isRunning = true;
-    isLighting = false;
+    if (slipLeft_ > 0) {
+        if (carTransform) carTransform->Rotate(Vector3::up(), kSlipDegreesPerSecond * step, Space::Self);
+        slipLeft_ -= step;
+        if (slipLeft_ <= 0) {
+            slipLeft_ = 0;
+            if (carTransform) carTransform->SetLocalRotation(Quaternion::identity());
+            isRunning = true;
+            isSliping = false;
+        }
+    }
+    if (vertigoOn_) {
+        vertigoTime -= step;
+        if (vertigoTime <= 0) {
+            vertigoOn_ = false;
+            isRunning = true;
+            isLighting = false;
+        }
+    }
+    if (watchLeft_ > 0) {
+        // A blasted traffic car is gone once it falls below the road or flies
+        // far up, or after its flight time.
+        watchLeft_ -= step;
+        const float y = selfTrans->position().y;
+        const bool away = y < blastHeight_ || y > blastHeight_ + 40;
+        if (away || watchLeft_ <= 0) {
+            const bool timedOut = !away;
+            watchLeft_ = 0;
+            gameObject()->SetActive(false);
+            if (timedOut && rigidBody) {
+                rigidBody->SetIsKinematic(true);
+                rigidBody->SetUseGravity(false);
+            }
+        }
+    }
 }

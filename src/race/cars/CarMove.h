@@ -91,6 +91,13 @@ public:
 
     static constexpr float rotateTimeScale = 8;
     static constexpr float speedUpLimit = 75;
+    // The stops props deal: a flip in the air, a spin on a peel (15 and 30
+    // degrees a frame at 60 frames a second), and a blasted traffic car's flight.
+    static constexpr float kFlipSeconds = 0.4f;
+    static constexpr float kFlipDegreesPerSecond = 900;
+    static constexpr float kSlipSeconds = 0.2f;
+    static constexpr float kSlipDegreesPerSecond = 1800;
+    static constexpr float kBlastWatchSeconds = 2.0f;
 
     void SetDataById(int id);
     void StartRun();
@@ -102,11 +109,17 @@ public:
     void CarSlip();
     void CarLighting(float skillTime);
     void CarVertigo(float skillTime);
+    // Ends the flip, slip, stun and blast watch at once, without their end
+    // actions (a recycled or deactivated car starts with none).
+    void StopTimedStates();
+    // Whether any of them is counting.
+    bool AnyTimedState() const { return explodeLeft_ > 0 || slipLeft_ > 0 || vertigoOn_ || watchLeft_ > 0; }
 
     void Awake() override;
     void FixedUpdate() override;
     void Update() override;
     void OnTriggerEnter(Collider* other) override;
+    void OnDisable() override { StopTimedStates(); }
     // How far `other` is ahead of this car along the loop (negative: behind),
     // the shorter way round, so that whole laps driven do not count.
     float DistanceAheadInLap(const CarMove& other) const;
@@ -119,8 +132,13 @@ private:
     void HideDriftEffect();
     void PlaceAtStart();
     void SetFacing(Vector3 direction, float yaw);
-    Coroutine IECarExplode();
-    Coroutine IECarSlip();
-    Coroutine IEVertigo();
-    Coroutine IEExplodeWatch();
+    // The flip, slip, stun and blast watch count unpaused physics steps, so a
+    // pause freezes them and a race replays step for step.
+    void StepTimedStates(float step);
+
+    float explodeLeft_ = 0;  // seconds of the flip left
+    float slipLeft_ = 0;
+    bool vertigoOn_ = false;  // counting vertigoTime down
+    float watchLeft_ = 0;     // a blasted traffic car's flight left
+    float blastHeight_ = 0;
 };
