@@ -88,7 +88,7 @@ void GameRebornControllor::Show() {
     SetCancelBt(true);
     if (imageCostType) imageCostType->gameObject()->SetActive(!bIsFreeReborn);
     if (textPayBt) {
-        textPayBt->SetText(bIsFreeReborn ? "Free revive" : std::to_string(costCount));
+        textPayBt->SetText(bIsFreeReborn ? "FREE" : std::to_string(costCount));
         textPayBt->transform()->SetLocalPosition({bIsFreeReborn ? 0.0f : 18.0f, 3, 0});
     }
     if (imageCostType && !bIsFreeReborn)
