@@ -187,9 +187,9 @@ void LevelSelectControllor::SetCenterPosition(Transform* button) {
     }
     Transform* found = LevelItemContainer ? LevelItemContainer->Find("LevelItem" + std::to_string(level)) : nullptr;
     if (!found) return;
-    // The button's x is on the level layer; the scrolled content starts at its own origin.
-    const float x = found->localPosition().x + (LevelItemContainer ? LevelItemContainer->localPosition().x : 0);
-    const float shift = ShiftFor(x);
+    // The layout offsets the buttons' layer so that this puts the button near the
+    // screen's left, with the levels ahead of it in view.
+    const float shift = ShiftFor(found->localPosition().x);
     if (scrollArea)
         scrollArea->SetOffset(shift);
     else if (ItemContainer)
