@@ -235,14 +235,12 @@ void CreatePropManager::InsertGruop() {
     preInsertGroupLen = m;
     GameObject* node = TakeGroupNode(insertId);
     laidIds_.push_back(insertId);
-    const auto at = itemContentList.begin() + itemContentListIndex;
     for (const ItemContentStru& o : Group(insertId)) {
         ItemContentStru copy = o;
         copy.parent = Ref<GameObject>(node);
         copy.pathZ = m + kInsertAhead + o.pos.z;
         itemContentList.insert(itemContentList.begin() + itemContentListIndex, std::move(copy));
     }
-    (void)at;
 }
 
 void CreatePropManager::SpawnItems() {
@@ -267,7 +265,12 @@ void CreatePropManager::SpawnItems() {
         if (item) item->ResetForSpawn();
         t->SetPosition(road->GetPointByLen(o.pathZ, o.pos.x));
         t->LookAt(road->GetPointByLen(o.pathZ + 1, o.pos.x));
-        ItemOtherInfo::SetOtherInfoOfTrans(t, o.otherInfo);
+        try {
+            ItemOtherInfo::SetOtherInfoOfTrans(t, o.otherInfo);
+        } catch (...) {
+            pool->Despawn(t);  // the bad entry ends the pass; its object goes back unused
+            throw;
+        }
         if (item) item->Init();
         auto* car = dynamic_cast<NormalCarItem*>(item);
         if (car) car->InitNormalCarPos(o.pathZ, o.pos.x);

@@ -7,6 +7,7 @@
 #include "props/MagnetCheck.h"
 #include "props/PropControl.h"
 #include "props/pickups/PropsBase.h"
+#include "race/cars/CarMove.h"
 
 void ItemTrigger::OnTriggerEnter(Collider* other) {
     if (!item || !other) return;
@@ -15,7 +16,8 @@ void ItemTrigger::OnTriggerEnter(Collider* other) {
         PropControl* car = touching->GetComponent<PropControl>();
         if (!car)
             if (Rigidbody* body = other->attachedRigidbody()) car = body->gameObject()->GetComponent<PropControl>();
-        if (car) item->GetItem(car);  // traffic cars carry none and collect nothing
+        // Traffic cars carry a prop holder too, but only racers collect.
+        if (car && !(car->carMove && car->carMove->carType == CarType::NormalCar)) item->GetItem(car);
         return;
     }
     if (auto* magnet = touching->GetComponent<MagnetCheck>(); magnet && magnet->propControl)

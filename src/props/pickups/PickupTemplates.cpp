@@ -21,6 +21,8 @@
 #include "race/cars/NormalCarItem.h"
 
 namespace {
+constexpr float kTriggerHeight = 0.6f;
+
 // What a car must overlap to take the object (width, height, length).
 struct Shape {
     ItemBase* item;
@@ -66,7 +68,9 @@ GameObject* Build(std::string_view name, Transform* parent, bool withLooks) {
     shape.item->Prepare();
     GameObject* trigger = GameObject::Create("Trigger", root->transform());
     trigger->SetTag("Item");
-    trigger->transform()->SetLocalPosition({0, shape.size.y / 2, 0});
+    // Low on the object: a pick-up drawn up to the magnet's point above the car
+    // still overlaps the car's body there and is collected by its contact.
+    trigger->transform()->SetLocalPosition({0, kTriggerHeight, 0});
     auto* box = trigger->AddComponent<BoxCollider>();
     box->SetIsTrigger(true);
     box->SetSize(shape.size);

@@ -29,6 +29,8 @@ public:
     void AddValueByID();
     void Prepare() override;
     int addCoin() const { return addCoin_; }
+    // Waiting out the delay before the pull starts.
+    bool AbsorbPending() const { return absorbPending_; }
 
     void Update() override;
 
