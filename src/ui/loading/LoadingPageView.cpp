@@ -1,10 +1,12 @@
 #include "ui/loading/LoadingPageView.h"
 
+#include <cmath>
 #include <exception>
 
 #include "data/ModelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "profile/PlayerData.h"
@@ -29,6 +31,7 @@ void LoadingPageView::Awake() {
     bar_ = Part<ProgressBar>(transform(), barPath);
     percent_ = Part<UILabel>(transform(), percentPath);
     kart_ = transform()->Find(kartPath);
+    if (kart_) kartRestY_ = kart_->localPosition().y;
     tipLabel_ = Part<UILabel>(transform(), tipPath);
     hero_ = Part<UISprite>(transform(), heroPath);
     if (page_) page_->onShow = [this] { OnPageShown(); };
@@ -67,7 +70,10 @@ void LoadingPageView::Apply() {
     if (bar_) bar_->SetProgress(fraction);
     if (percent_) percent_->SetText(page_->ProgressText.empty() ? "0%" : page_->ProgressText);
     if (kart_ && bar_) {
+        // The kart's engine idles: a small hop keeps the page alive while the
+        // bar waits at the end for the scene to report ready.
+        const float hop = kartHop * std::fabs(std::sin(Time::unscaledTime() * kartHopRate));
         const Vector3 at = kart_->localPosition();
-        kart_->SetLocalPosition({-bar_->width / 2 + bar_->width * fraction, at.y, at.z});
+        kart_->SetLocalPosition({-bar_->width / 2 + bar_->width * fraction, kartRestY_ + hop, at.z});
     }
 }

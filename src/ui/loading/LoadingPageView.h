@@ -24,6 +24,8 @@ public:
     std::string heroPath = "Page/Hero";
 
     LoadingTipChooser chooser;
+    float kartHop = 3;       // design units of the kart's idle hop
+    float kartHopRate = 9;   // radians per second
 
     void Awake() override;
     void OnDestroy() override;
@@ -44,5 +46,6 @@ private:
     Transform* kart_ = nullptr;
     UILabel* tipLabel_ = nullptr;
     UISprite* hero_ = nullptr;
+    float kartRestY_ = 0;
     std::string tip_;
 };

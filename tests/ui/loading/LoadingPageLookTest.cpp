@@ -103,6 +103,14 @@ TEST_F(LoadingPageLookTest, BarPercentageAndKartFollowTheCount) {
         lastKart = x;
     }
     EXPECT_EQ(percent->text(), "100%");
+    // Waiting for the scene at the full bar, the page still moves (no frozen frame).
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        low = std::min(low, kart->localPosition().y);
+        high = std::max(high, kart->localPosition().y);
+    }
+    EXPECT_GT(high - low, 1.0f) << "the page stands still while it waits";
     EXPECT_TRUE(page->isShown()) << "the page left before the scene said it was ready";
     GlobalConst::IsReady = GlobalConst::IsUIReady = true;
     RunSeconds(0.5f);
@@ -139,6 +147,32 @@ TEST_F(LoadingPageLookTest, EachLoadShowsAShippedTipAndTheRacingHero) {
         EXPECT_EQ(page->TipText, tipLabel->text());
         EXPECT_NE(tipLabel->text(), previous) << "the same tip twice in a row";
         previous = tipLabel->text();
+    }
+}
+
+// Every shipped tip, laid out in the plate's text box with the shipped font,
+// stays inside it (at most two lines).
+TEST_F(LoadingPageLookTest, EveryShippedTipFitsThePlate) {
+    LoadingPage* page = OpenPage(true);
+    if (!page) GTEST_SKIP() << "no offscreen GL context";
+    auto* label = Part<UILabel>(page, "Page/Tip/Text");
+    ASSERT_NE(label, nullptr);
+    const float boxWidth = label->width, boxHeight = label->height;
+    ASSERT_GT(boxHeight, 0);
+    // The label wraps at its width when it is laid out for a drawn frame.
+    auto layOut = [&](const std::string& text) {
+        label->SetText(text);
+        RunFrames(1);
+        return label->textSize();
+    };
+    const float oneLine = layOut("Short").y;
+    ASSERT_GT(oneLine, 0) << "no text context";
+    const LoadingTipsData& tips = LoadingTipsData::Instance();
+    for (int id : tips.Ids()) {
+        const Vector2 size = layOut(tips.GetTip(id));
+        EXPECT_LE(size.x, boxWidth + 2) << "tip " << id;
+        EXPECT_LE(size.y, boxHeight + 2) << "tip " << id << " overflows the plate: " << tips.GetTip(id);
+        EXPECT_LE(size.y, 2.5f * oneLine) << "tip " << id << " takes more than two lines";
     }
 }
 
