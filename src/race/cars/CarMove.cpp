@@ -98,8 +98,10 @@ void CarMove::FixedUpdate() {
         isFinish = true;
     else if (!isFinish)
         runningTime += step;
+    // A stop that ends this step lets the car drive from the next one.
+    const bool stopped = !isRunning;
     if (AnyTimedState()) StepTimedStates(step);
-    if (!isRunning) return;
+    if (stopped || !isRunning) return;
 
     if (isTurnRight) {
         if (xOffset > minXOffset + 0.5f) {
