@@ -12,8 +12,8 @@
 namespace {
 // A locked level's icon: the same picture, dimmed and cooled.
 const Color kGrey{0.42f, 0.45f, 0.52f, 0.9f};
-const Color kDotDone{1.0f, 0.93f, 0.55f, 1.0f};
-const Color kDotAhead{1.0f, 1.0f, 1.0f, 0.45f};
+const Color kDotDone{1.0f, 0.82f, 0.2f, 1.0f};
+const Color kDotAhead{1.0f, 1.0f, 1.0f, 0.75f};
 }  // namespace
 
 namespace LevelMapLook {
@@ -63,7 +63,7 @@ void DrawPath(LevelSelectControllor& map, const std::vector<Vector3>& places, in
         const float dx = b.x - a.x, dy = b.y - a.y;
         const float length = std::sqrt(dx * dx + dy * dy);
         // The ends stay clear of the buttons.
-        const float clear = 46;
+        const float clear = 52;
         const int dots = static_cast<int>((length - 2 * clear) / kDotSpacing);
         const bool done = static_cast<int>(i) < currentLevel;
         for (int d = 0; d <= dots && length > 2 * clear; ++d) {
@@ -73,7 +73,7 @@ void DrawPath(LevelSelectControllor& map, const std::vector<Vector3>& places, in
             dot->transform()->SetLocalPosition({a.x + dx * t, a.y + dy * t, 0});
             auto* sprite = dot->AddComponent<UISprite>();
             sprite->SetSpriteName("map_path_dot");
-            sprite->width = sprite->height = done ? 14.0f : 11.0f;
+            sprite->width = sprite->height = done ? 20.0f : 16.0f;
             sprite->color = done ? kDotDone : kDotAhead;
             sprite->sortingOrder = 2;
         }

@@ -21,5 +21,5 @@ void SetIcons(LevelSelectItem& item, int level);
 // Dots along the straight legs between consecutive buttons, under the buttons.
 void DrawPath(LevelSelectControllor& map, const std::vector<Vector3>& places, int currentLevel);
 // The dots' spacing along a leg, map units.
-constexpr float kDotSpacing = 22;
+constexpr float kDotSpacing = 26;
 }  // namespace LevelMapLook

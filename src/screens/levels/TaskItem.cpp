@@ -19,6 +19,9 @@ void TaskItem::SetContentText(std::string_view text) {
 void TaskItem::SetGetImage(bool completed) {
     Bind();
     if (GetImage) GetImage->gameObject()->SetActive(completed);
+    // The row's star lights up with the mission done.
+    if (Transform* star = transform()->Find("Star"))
+        if (auto* sprite = star->gameObject()->GetComponent<UISprite>()) sprite->SetSpriteName(completed ? "star_full" : "star_empty");
 }
 
 bool TaskItem::completed() const { return GetImage && GetImage->gameObject()->activeSelf(); }
