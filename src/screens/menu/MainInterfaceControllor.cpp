@@ -1,6 +1,7 @@
 #include "screens/menu/MainInterfaceControllor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -9,12 +10,15 @@
 #include "foundation/ConvertTool.h"
 #include "foundation/GlobalConst.h"
 #include "platform/core/Random.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "profile/PlayerData.h"
 #include "race/scenes/LoadingPage.h"
 #include "race/scenes/MenuSceneSeam.h"
+#include "screens/levels/LevelInfoControllor.h"
+#include "screens/levels/LevelSelectControllor.h"
 #include "screens/levels/LockTipControllor.h"
 #include "screens/menu/MenuUI.h"
 #include "screens/menu/PropertyDisplayControllor.h"
@@ -42,6 +46,13 @@ constexpr Feature kFeatures[] = {
 };
 
 constexpr float kFeatureTop = 200;
+// The hero block's width with its arrows, its usual place, and what the edge
+// columns take from the screen's width (design units, as in the layout).
+constexpr float kHeroSpan = 640;
+constexpr float kHeroX = -120;
+constexpr float kFeatureColumnRight = 128;
+constexpr float kInfoColumnLeft = 406;
+constexpr float kSideColumns = kFeatureColumnRight + kInfoColumnLeft;
 constexpr float kFeatureSpacing = 100;
 
 std::string JoinLines(const std::string& text) {
@@ -325,8 +336,9 @@ void MainInterfaceControllor::LevelGameOnClick() {
         ShowSummoningOffer();
         return;
     }
-    // The level information reads modelIndex from here when it opens.
-    PlayerData::Instance().SetSelectedModel(shownEntry());
+    if (LevelSelectControllor* map = LevelSelectControllor::Instance) map->bMainInterfaceEnter = true;
+    // The level information shows the hero the menu showed.
+    if (LevelInfoControllor* info = LevelInfoControllor::Instance) info->modelIndex = modelIndex;
     if (manager) manager->ShowModule(M::LevelSelect);
 }
 
@@ -350,6 +362,22 @@ void MainInterfaceControllor::SetBtnOnlineControl() {
     featuresForAllModules_ = manager && manager->created();
     MenuUI::SetActive(transform(), "Buttons/ClassicGameButton/Lock",
                       PlayerData::Instance().GetCurrentChallengeLevel() < GlobalConst::UnlockWujinLevel());
+}
+
+void MainInterfaceControllor::LateUpdate() {
+    // On narrow screens the hero block shrinks to the room between the feature
+    // column and the information column (both pinned to the edges).
+    auto* rt = GetComponent<RectTransform>();
+    Transform* hero = transform()->Find("Hero");
+    if (!rt || !hero) return;
+    const float width = rt->size().x;
+    const float room = width - kSideColumns;
+    const float scale = std::clamp(room / kHeroSpan, 0.5f, 1.0f);
+    if (std::fabs(scale - heroScale_) < 0.001f) return;
+    heroScale_ = scale;
+    hero->SetLocalScale({scale, scale, 1});
+    const float left = -width / 2 + kFeatureColumnRight, right = width / 2 - kInfoColumnLeft;
+    hero->SetLocalPosition({scale < 1 ? (left + right) / 2 : kHeroX, hero->localPosition().y, 0});
 }
 
 void MainInterfaceControllor::Update() {

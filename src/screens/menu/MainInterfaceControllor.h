@@ -45,6 +45,7 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
 
     void SetModelIndex(int index);
     void SetAchievementCount(int count) { SetBadge("AchievementCount", count); }
@@ -99,4 +100,5 @@ private:
     void SetBadge(const char* name, int count);
     int modelListener_ = 0;
     bool featuresForAllModules_ = false;
+    float heroScale_ = 1;
 };

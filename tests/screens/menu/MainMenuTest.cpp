@@ -25,6 +25,9 @@
 #include "support/scene/SceneUIFixture.h"
 #include "ui/showcase/HeroShowcase.h"
 #include "ui/widgets/PagePoint.h"
+#include "ui/modules/PublicSceneObject.h"
+#include "platform/ui/UIButton.h"
+#include <cstdio>
 
 namespace {
 using M = UISceneModuleType;
@@ -429,3 +432,4 @@ TEST_F(MainMenuTest, FeatureButtonsShowOnlyForModulesThatExist) {
         EXPECT_EQ(Active(M::MainInterface, c.button), manager->Controller(c.module) != nullptr) << c.button;
 }
 }  // namespace
+
