@@ -174,7 +174,8 @@ const std::map<std::string, Option>& Options() {
         {"--close-at",
          {true, "F", "window: close the window at frame F, as its close button does",
           [](AppOptions& o, const std::string& v) {
-              if (!ParseNumber(v, o.closeAt) || o.closeAt < 1) return "--close-at needs a frame number, not '" + v + "'";
+              if (!ParseNumber(v, o.closeAt) || o.closeAt < 1)
+                  return "--close-at needs a frame number, not '" + v + "'";
               if (o.closeAt > kMaxFrames)
                   return "--close-at: frames go up to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
               return std::string();
@@ -200,12 +201,14 @@ const std::map<std::string, Option>& Options() {
               return std::string();
           }}},
         {"--level",
-         {true, "N", "race level N (default 1)",
+         {true, "N",
+          "race level N (default 1; without --level, --endless or --autoplay the game opens on the menus)",
           [](AppOptions& o, const std::string& v) {
               if (!ParseNumber(v, o.level) || o.level < 1)
                   return "--level needs a level number, not '" + v + "'";
               if (o.level > kMaxLevel)
                   return "--level: levels go up to " + std::to_string(kMaxLevel) + ", not '" + v + "'";
+              o.levelGiven = true;
               return std::string();
           }}},
         {"--endless",

@@ -15,6 +15,7 @@ struct AppOptions {
     bool endless = false;   // race the endless mode instead of a level
     bool stay = false;      // after the last race, stay on its result until asked to quit
     int level = 1;          // the level raced
+    bool levelGiven = false;  // --level was on the command line
     int races = 1;          // headless: races in a row
     bool contentReport = false;
     bool uiGallery = false;  // show every UI widget, sprite family and font instead of the game

@@ -401,6 +401,12 @@ void GameApp::StartWindowedSession() {
     RaceUISeam::onResult = [](const RaceResult& r) {
         Log::Info("App", "race result: " + HeadlessRace::Summary(r));
     };
+    GlobalConst::FirstIn = true;
+    // Without a race asked for, the player starts on the main menu and chooses.
+    if (!options_.levelGiven && !options_.endless && !options_.autoplay) {
+        SceneManager::LoadScene("UIScene");
+        return;
+    }
     // Race after race: the chosen one first, then each next level (the endless
     // mode again), until the window closes.
     MenuSceneSeam::nextRace = [this, planned = 0](MenuSceneSeam::PlannedRace& race) mutable {

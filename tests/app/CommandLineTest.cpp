@@ -87,7 +87,8 @@ TEST(CommandLineTest, PressesAreScriptedKeysByFrame) {
 
 TEST(CommandLineTest, ShotsAndClicksAreScriptedByFrame) {
     auto r = ParseCommandLine({"--shot", "30:a.png", "--shot=90:dir/b c.png", "--click", "640,360@45",
-                               "--click=0,719@46", "--show-fps", "--preview-module", "LevelInfo", "--close-at", "300"});
+                               "--click=0,719@46", "--show-fps", "--preview-module", "LevelInfo",
+                               "--close-at", "300"});
     ASSERT_EQ(r.error, "");
     ASSERT_EQ(r.options.shots.size(), 2u);
     EXPECT_EQ(r.options.shots[0].frame, 30);
@@ -105,6 +106,8 @@ TEST(CommandLineTest, ShotsAndClicksAreScriptedByFrame) {
     EXPECT_EQ(r.options.previewModule, "LevelInfo");
     EXPECT_EQ(r.options.closeAt, 300);
     EXPECT_EQ(ParseCommandLine({}).options.closeAt, 0);
+    EXPECT_FALSE(ParseCommandLine({}).options.levelGiven);
+    EXPECT_TRUE(ParseCommandLine({"--level", "1"}).options.levelGiven);
     EXPECT_FALSE(ParseCommandLine({}).options.showFps);
 }
 

@@ -14,13 +14,15 @@
 #include "platform/resources/Prefabs.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
+#include "platform/ui/UISystem.h"
 #include "profile/PlayerData.h"
 #include "race/flow/GameData.h"
 #include "ui/modules/UIModuleSeams.h"
 
 namespace {
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 bool ContainsAny(const std::string& name, std::initializer_list<const char*> words) {
@@ -34,6 +36,8 @@ bool ContainsAny(const std::string& name, std::initializer_list<const char*> wor
 
 void FocusPoint::SetCurrentFocusItem(UIButton* button) {
     curFocusItem = button;
+    // The toolkit draws its focus ring on the button this cursor will click.
+    if (UISystem* ui = UISystem::Get()) ui->focus().SetFocus(button);
     if (!button) return;
     if (UIModuleSeams::levelMapCentreOn) UIModuleSeams::levelMapCentreOn(button);
     if (UIModuleSeams::achievementsCentreOn && UIModuleSeams::achievementsCentreOn(button))
@@ -48,6 +52,7 @@ void FocusPoint::SetCurrentFocusItem(UIButton* button) {
 
 void FocusPoint::RemoveFocusItem() {
     curFocusItem = nullptr;
+    if (UISystem* ui = UISystem::Get()) ui->focus().ClearFocus();
     if (focusPointTrans) focusPointTrans->SetActive(false);
 }
 
@@ -89,7 +94,9 @@ void PublicSceneObject::OnApplicationPause(bool paused) {
     }
 }
 
-void PublicSceneObject::OnDisable() { PlayerData::Instance().SaveData(); }
+void PublicSceneObject::OnDisable() {
+    PlayerData::Instance().SaveData();
+}
 
 int PublicSceneObject::AddAndroidBackKeyEvent(std::function<void()> handler) {
     backHandlers_.emplace_back(nextBackId_, std::move(handler));
@@ -100,7 +107,9 @@ void PublicSceneObject::RemoveAndroidBackKeyEvent(int id) {
     std::erase_if(backHandlers_, [id](const auto& h) { return h.first == id; });
 }
 
-void PublicSceneObject::ClearAndroidBackKeyEvent() { backHandlers_.clear(); }
+void PublicSceneObject::ClearAndroidBackKeyEvent() {
+    backHandlers_.clear();
+}
 
 void PublicSceneObject::RaiseAndroidBackKeyEvent() {
     // A handler may change the list (a screen change clears it).
@@ -109,8 +118,8 @@ void PublicSceneObject::RaiseAndroidBackKeyEvent() {
 }
 
 bool PublicSceneObject::IsRacing() const {
-    return GlobalConst::SceneName == SceneType::GameScene && GameData::Instance && !GameData::Instance->IsPause() &&
-           !GameData::Instance->IsWin;
+    return GlobalConst::SceneName == SceneType::GameScene && GameData::Instance &&
+           !GameData::Instance->IsPause() && !GameData::Instance->IsWin;
 }
 
 void PublicSceneObject::Update() {
@@ -135,7 +144,9 @@ void PublicSceneObject::Update() {
     }
 }
 
-void PublicSceneObject::ClickFocused() { focusPoint.OnClick(); }
+void PublicSceneObject::ClickFocused() {
+    focusPoint.OnClick();
+}
 
 void PublicSceneObject::KeyBoardHandle(KeyOrder key) {
     using G = UIModuleSeams::GuideStep;
@@ -203,7 +214,8 @@ void PublicSceneObject::SizeGrid(int screenWidth, int screenHeight) {
     gridScreenHeight_ = screenHeight;
     xCount = screenWidth / xWidth + 1;
     yCount = screenHeight / yWidth + 1;
-    btnPlaceGrid.assign(static_cast<size_t>(xCount), std::vector<UIButton*>(static_cast<size_t>(yCount), nullptr));
+    btnPlaceGrid.assign(static_cast<size_t>(xCount),
+                        std::vector<UIButton*>(static_cast<size_t>(yCount), nullptr));
 }
 
 void PublicSceneObject::CellOf(float worldX, float worldY, int& column, int& row) const {
@@ -255,9 +267,10 @@ bool PublicSceneObject::IsFirstButton(const UIButton* button) {
     const GameObject* go = button->gameObject();
     const std::string own = Lower(go->name());
     const std::string parent = go->parent() ? Lower(go->parent()->name()) : std::string();
-    std::initializer_list<const char*> both = {"sure", "enter", "start", "buy", "yellow", "reborn", "classic",
-                                               "zaohuan"};
-    return ContainsAny(own, both) || ContainsAny(parent, both) || ContainsAny(own, {"levelgame", "continue", "pause"});
+    std::initializer_list<const char*> both = {"sure",   "enter",  "start",   "buy",
+                                               "yellow", "reborn", "classic", "zaohuan"};
+    return ContainsAny(own, both) || ContainsAny(parent, both) ||
+           ContainsAny(own, {"levelgame", "continue", "pause"});
 }
 
 void PublicSceneObject::PlaceBtnToGrid(bool focus) {
@@ -269,6 +282,9 @@ void PublicSceneObject::PlaceBtnToGrid(bool focus) {
             Log::Warning("UI", "cursor grid: a registered button is gone");
             continue;
         }
+        // A hidden button (a feature whose screen is not there, the other half of a swapped pair) is not
+        // reachable.
+        if (!button->gameObject()->activeInHierarchy()) continue;
         int column = 0, row = 0;
         const Vector3 at = button->transform()->position();
         CellOf(at.x, at.y, column, row);
@@ -291,7 +307,7 @@ void PublicSceneObject::SelectNextBtn(int dx, int dy) {
     if (xCount <= 0 || yCount <= 0 || static_cast<int>(btnPlaceGrid.size()) != xCount) return;
     auto take = [this](int cx, int cy) {
         UIButton* b = btnPlaceGrid[static_cast<size_t>(cx)][static_cast<size_t>(cy)];
-        if (!b || !b->HasClickHandler()) return false;
+        if (!b || !b->HasClickHandler() || !b->gameObject()->activeInHierarchy()) return false;
         x = cx;
         y = cy;
         focusPoint.SetCurrentFocusItem(b);

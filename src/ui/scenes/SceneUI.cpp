@@ -7,6 +7,7 @@
 #include "platform/pools/SpawnPool.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
 #include "race/scenes/EventLayerController.h"
 #include "race/scenes/GameSession.h"
 #include "race/scenes/MenuSceneSeam.h"
@@ -86,6 +87,9 @@ void Build(bool raceScene) {
     // The shared object lives from the first scene on; the cursor follows the UI camera's mask.
     PublicSceneObject* shared = PublicSceneObject::Instance();
     shared->ChangeScene();
+    // The shared object's cursor grid answers the keys in the game's scenes; the
+    // toolkit's own navigator would focus and click a second button on the same keys.
+    if (UISystem* toolkit = UISystem::Get()) toolkit->focus().keysEnabled = false;
     shared->focusPoint.inRaceScene = raceScene;
     shared->FollowCamera(camera);
 

@@ -89,6 +89,40 @@ TEST_F(CursorNavigationTest, ArrowsMoveBetweenButtonsAndWrapRows) {
     EXPECT_EQ(shared->focusPoint.focusPointTrans->transform()->position().x, 300);
 }
 
+TEST_F(CursorNavigationTest, HiddenButtonsAreNeverReached) {
+    // A row Play, Gift (hidden: its screen is not there yet), Shop; and Buy hidden under a shown panel.
+    UIButton* play = MakeButton("Play", -200, 0);
+    UIButton* gift = MakeButton("Gift", 0, 0);
+    UIButton* shop = MakeButton("Shop", 200, 0);
+    GameObject* panel = GameObject::Create("Panel");
+    UIButton* buy = MakeButton("Buy", 100, -100);
+    buy->transform()->SetParent(panel->transform(), true);
+    gift->gameObject()->SetActive(false);
+    panel->SetActive(false);
+    shared->curSelectBtnList = {play, gift, shop, buy};
+    shared->PlaceBtnToGrid(false);
+    int column = 0, row = 0;
+    shared->CellOf(0, 0, column, row);
+    EXPECT_EQ(shared->btnPlaceGrid[static_cast<size_t>(column)][static_cast<size_t>(row)], nullptr);
+    shared->CellOf(100, -100, column, row);
+    EXPECT_EQ(shared->btnPlaceGrid[static_cast<size_t>(column)][static_cast<size_t>(row)], nullptr);
+    shared->focusPoint.SetCurrentFocusItem(play);
+    shared->CellOf(-200, 0, column, row);
+    shared->x = column;
+    shared->y = row;
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::RightDown);
+    EXPECT_EQ(shared->focusPoint.curFocusItem, shop);
+    // Shown again after the grid was placed, a button is still not taken until placed anew.
+    gift->gameObject()->SetActive(true);
+    shared->PlaceBtnToGrid(true);
+    shared->focusPoint.SetCurrentFocusItem(play);
+    shared->CellOf(-200, 0, column, row);
+    shared->x = column;
+    shared->y = row;
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::RightDown);
+    EXPECT_EQ(shared->focusPoint.curFocusItem, gift);
+}
+
 TEST_F(CursorNavigationTest, RegisteredLayerButtonsBecomeReachableAfterALayerChange) {
     UIButton* a = MakeButton("BuyButton", -100, 0);
     UIButton* b = MakeButton("Close", 100, 0);

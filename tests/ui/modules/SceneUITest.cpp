@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundation/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/pools/SpawnPool.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UISystem.h"
 #include "race/scenes/RaceHooks.h"
 #include "support/scene/SceneUIFixture.h"
 #include "ui/modules/GameUIManager.h"
@@ -43,7 +45,8 @@ TEST_F(SceneUITest, EveryShippedModuleLayoutIsInThePoolUnderItsTypeName) {
     SpawnPool* pool = PoolManager::Get("UIModulesPool");
     ASSERT_NE(pool, nullptr);
     int modules = 0;
-    for (const auto& file : std::filesystem::directory_iterator(std::string(MK_SHIPPED_RESOURCES) + "/UI/Layouts")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::string(MK_SHIPPED_RESOURCES) + "/UI/Layouts")) {
         const std::string stem = file.path().stem().string();
         if (EnumParse<M>(stem, false)) {
             ++modules;
@@ -51,7 +54,8 @@ TEST_F(SceneUITest, EveryShippedModuleLayoutIsInThePoolUnderItsTypeName) {
         }
     }
     EXPECT_GT(modules, 0);
-    for (const char* own : {"TranslucentUIMask", "DialogBox", "MainBg"}) EXPECT_TRUE(pool->HasTemplate(own)) << own;
+    for (const char* own : {"TranslucentUIMask", "DialogBox", "MainBg"})
+        EXPECT_TRUE(pool->HasTemplate(own)) << own;
     // Layouts that are not modules stay out.
     EXPECT_FALSE(pool->HasTemplate("Gallery"));
     EXPECT_FALSE(pool->HasTemplate("AndroidTVPoint"));
@@ -75,7 +79,8 @@ TEST_F(SceneUITest, EachSceneGetsItsManagerAndTheMenuItsBackground) {
         for (const auto& e : EnumTraits<M>::entries) {
             const bool inScene = c.race ? GameUIManager::Creates(e.value) : UIManager::Creates(e.value);
             if (!inScene) continue;
-            const bool skipped = std::find(m->skipped().begin(), m->skipped().end(), e.value) != m->skipped().end();
+            const bool skipped =
+                std::find(m->skipped().begin(), m->skipped().end(), e.value) != m->skipped().end();
             EXPECT_NE(skipped, m->Module(e.value) != nullptr) << EnumName(e.value);
         }
     }
@@ -97,7 +102,8 @@ TEST_F(SceneUITest, RaceEffectsPlayFromTheScenePoolAndStopAtTheCapOnLow) {
         AddBlastPool();
         BuildSceneUI(true);
         ASSERT_NE(SceneParticleController::Instance, nullptr);
-        for (int i = 0; i < c.asked; ++i) RaceHooks::PlaySceneParticle("explosion", {1.0f * i, 0, 5}, nullptr, 0);
+        for (int i = 0; i < c.asked; ++i)
+            RaceHooks::PlaySceneParticle("explosion", {1.0f * i, 0, 5}, nullptr, 0);
         EXPECT_EQ(SceneParticleController::Instance->particleCount, c.shown);
         EXPECT_EQ(PoolManager::Get(SceneParticleController::kPoolName)->SpawnedCount("explosion"), c.shown);
         RunSeconds(2.5f);
@@ -128,8 +134,33 @@ TEST_F(SceneUITest, ASecondSceneDoesNotReachTheFirstScenesButtons) {
     shared->KeyBoardHandle(PublicSceneObject::KeyOrder::RightDown);
     RunFrames(2);
     Transform* root = GameObject::Find("UI Root")->transform();
-    for (UIButton* b : shared->curSelectBtnList) EXPECT_TRUE(b->transform()->IsChildOf(root)) << b->gameObject()->name();
+    for (UIButton* b : shared->curSelectBtnList)
+        EXPECT_TRUE(b->transform()->IsChildOf(root)) << b->gameObject()->name();
     for (const auto& [mask, buttons] : shared->layerBtnDic)
         for (UIButton* b : buttons) EXPECT_TRUE(b->transform()->IsChildOf(root)) << b->gameObject()->name();
+}
+TEST_F(SceneUITest, EnterClicksOnlyTheButtonTheCursorShows) {
+    BuildSceneUI(false);
+    std::vector<std::string> clicked;
+    auto button = [&](const char* name, float x) {
+        GameObject* go = GameObject::Create(name, uiRoot->transform());
+        go->SetLayer(SceneUI::kUILayer);
+        go->transform()->SetPosition({x, 0, 0});
+        auto* b = go->AddComponent<UIButton>();
+        b->AddEventListener([&clicked, name] { clicked.push_back(name); });
+        return b;
+    };
+    UIButton* cursor = button("Cursor", -200);
+    UIButton* other = button("Other", 200);
+    RunFrames(1);
+    // The toolkit's own navigator would have focused the other one on its keys.
+    UISystem::Get()->focus().SetFocus(other);
+    PublicSceneObject::Instance()->focusPoint.SetCurrentFocusItem(cursor);
+    EXPECT_EQ(UISystem::Get()->focus().focused(), cursor) << "the focus ring shows the cursor's button";
+    PressKey(SDLK_RETURN);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Cursor"}));
+    // Arrow keys move only the cursor.
+    PressKey(SDLK_RIGHT);
+    EXPECT_EQ(UISystem::Get()->focus().focused(), PublicSceneObject::Instance()->focusPoint.curFocusItem);
 }
 }  // namespace
