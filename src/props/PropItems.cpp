@@ -14,6 +14,7 @@
 #include "props/MushroomBehaviour.h"
 #include "props/TurtleShellBehaviour.h"
 #include "race/presentation/looks/PropItemModels.h"
+#include "race/scenes/RaceScenes.h"
 
 namespace PropItems {
 namespace {
@@ -122,7 +123,7 @@ SpawnPool* ItemPool() {
 SpawnPool* EnsureItemPool() {
     SpawnPool* pool = ItemPool();
     if (!pool) pool = PoolManager::Create("ItemPool");
-    if (pool && !pool->HasTemplate(kMissile)) FillItemPool(*pool, false);
+    if (pool && !pool->HasTemplate(kMissile)) FillItemPool(*pool, RaceScenes::withLooks);
     return pool;
 }
 }  // namespace PropItems

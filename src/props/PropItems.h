@@ -23,8 +23,8 @@ const std::vector<std::string>& TemplateNames();
 
 // Adds every template to `pool`; with models the objects carry their looks.
 void FillItemPool(SpawnPool& pool, bool withModels);
-// The race's "ItemPool", made (without looks) and filled when the scene has
-// none or its templates lack the props'.
+// The race's "ItemPool", made and filled (with looks in a race with looks)
+// when the scene has none or its templates lack the props'.
 SpawnPool* EnsureItemPool();
 // The live "ItemPool", or null.
 SpawnPool* ItemPool();
