@@ -21,7 +21,10 @@
 #include "ui/modules/UIManager.h"
 #include "ui/modules/UIModuleGlobals.h"
 #include "ui/modules/UIModuleTypes.h"
+#include "ui/widgets/BreathingEffect.h"
+#include "ui/widgets/ParticleController.h"
 #include "ui/widgets/SceneParticleController.h"
+#include "ui/widgets/ShowLabel.h"
 
 namespace {
 using M = UISceneModuleType;
@@ -62,6 +65,12 @@ void Install() {
         UIModuleGlobals::Reset();
         g_manager.reset();
         onBuilt = nullptr;
+    });
+    GameSession::AddResetHook("ui.widgets", [] {
+        SceneParticleController::Instance = nullptr;
+        ParticleController::Instance = nullptr;
+        BreathingEffect::allowed = nullptr;
+        ShowLabel::returnToPool = nullptr;
     });
 }
 

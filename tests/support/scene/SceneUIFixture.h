@@ -76,6 +76,9 @@ protected:
     // set; returns the frame's RGBA pixels (bottom row first). Needs UseOffscreenWindow.
     std::vector<uint8_t> Shot(const std::string& name);
     bool LogContains(std::string_view text) const;
+    // The offscreen window and its renderer (null without UseOffscreenWindow).
+    GlWindow* window() const { return gl_ ? gl_->window() : nullptr; }
+    RenderSystem* renderer() const { return gl_ ? gl_->renderSystem() : nullptr; }
 
     ModuleManager* manager = nullptr;
     GameObject* uiRoot = nullptr;

@@ -143,13 +143,14 @@ TEST_F(CursorNavigationTest, FirstButtonNames) {
         const char* parent;
         const char* own;
         bool first;
-    } cases[] = {{"Panel", "SureBtn", true},     {"BuyPanel", "Icon", true},     {"Panel", "BtnReborn", true},
-                 {"Panel", "LevelGame3", true},  {"LevelGame", "Icon", false},   {"Panel", "Close", false},
-                 {"Pause", "Icon", false},       {"Panel", "PauseBtn", true}};
+    } cases[] = {{"Panel", "SureBtn", true},    {"BuyPanel", "Icon", true},   {"Panel", "BtnReborn", true},
+                 {"Panel", "LevelGame3", true}, {"LevelGame", "Icon", false}, {"Panel", "Close", false},
+                 {"Pause", "Icon", false},      {"Panel", "PauseBtn", true}};
     for (const Case& c : cases) {
         GameObject* parent = GameObject::Create(c.parent);
         GameObject* go = GameObject::Create(c.own, parent->transform());
-        EXPECT_EQ(PublicSceneObject::IsFirstButton(go->AddComponent<UIButton>()), c.first) << c.parent << "/" << c.own;
+        EXPECT_EQ(PublicSceneObject::IsFirstButton(go->AddComponent<UIButton>()), c.first)
+            << c.parent << "/" << c.own;
     }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 // pool under its type's name, the race's scene effects and show requests
 // reaching the scene's players, and a second scene built after the first one
 // went without the shared object pointing at the old scene's buttons.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,17 @@
 #include "foundation/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/pools/SpawnPool.h"
+#include "platform/render/GlWindow.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
 #include "race/scenes/RaceHooks.h"
 #include "support/scene/SceneUIFixture.h"
+#include "ui/modules/BGManager.h"
 #include "ui/modules/GameUIManager.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIManager.h"
@@ -162,5 +169,32 @@ TEST_F(SceneUITest, EnterClicksOnlyTheButtonTheCursorShows) {
     // Arrow keys move only the cursor.
     PressKey(SDLK_RIGHT);
     EXPECT_EQ(UISystem::Get()->focus().focused(), PublicSceneObject::Instance()->focusPoint.curFocusItem);
+}
+TEST_F(SceneUITest, AResizedWindowLaysTheScreenOutAnew) {
+    struct Size {
+        int w, h;
+    };
+    if (!UseOffscreenWindow(1280, 720)) GTEST_SKIP() << "no offscreen GL context here";
+    BuildSceneUI(false);
+    ASSERT_NE(BGManager::Instance, nullptr);
+    Transform* bg = BGManager::Instance->tranMainBg;
+    ASSERT_NE(bg, nullptr);
+    auto* rect = bg->gameObject()->GetComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    auto* root = uiRoot->GetComponent<UIRoot>();
+    for (const Size s : {Size{800, 600}, Size{1920, 800}, Size{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        SDL_SetWindowSize(window()->sdlWindow(), s.w, s.h);
+        ASSERT_TRUE(renderer()->SyncWindowSize());
+        EXPECT_FALSE(renderer()->SyncWindowSize()) << "a second look finds the same size";
+        EXPECT_EQ(Screen::width(), s.w);
+        EXPECT_EQ(Screen::height(), s.h);
+        RunFrames(1);
+        // The stretched backdrop covers the new screen, in design units of the new scale.
+        const Vector2 canvas = root->canvasSize();
+        EXPECT_NEAR(rect->rect().width, canvas.x, 0.5f);
+        EXPECT_NEAR(rect->rect().height, canvas.y, 0.5f);
+        EXPECT_NEAR(canvas.x / canvas.y, static_cast<float>(s.w) / s.h, 1e-3f);
+    }
 }
 }  // namespace
