@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "data/ModelData.h"
 #include "race/scenes/GameSession.h"
 #include "screens/character/CharacterDetailRules.h"
 
@@ -23,24 +24,34 @@ protected:
 };
 
 TEST_F(CharacterDetailRulesTest, AffordableStepsCountsUpgradesInARowInTheirOwnCurrency) {
+    const ModelData& m = ModelData::Instance();
+    auto cost = [&](int id) { return m.GetUpgradeCost(id); };
+    // Corvin mixes currencies: levels 2 and 3 in coins, 4 and 5 in jewels.
+    for (int id : {302, 303}) ASSERT_EQ(m.GetUpgradeCostType(id), "Coin") << id;
+    for (int id : {304, 305}) ASSERT_EQ(m.GetUpgradeCostType(id), "Jewel") << id;
+    for (int id : {102, 103, 104, 105, 200}) ASSERT_EQ(m.GetUpgradeCostType(id), "Coin") << id;
+    for (int id : {300, 500}) ASSERT_EQ(m.GetUpgradeCostType(id), "Jewel") << id;
+    const int ardentAll = cost(102) + cost(103) + cost(104) + cost(105);
+    const int corvinCoins = cost(302) + cost(303), corvinJewels = cost(304) + cost(305);
     struct Case {
         int id, coins, jewels, steps;
     };
     const Case cases[] = {
         {101, 0, 0, 0},
-        {101, 799, 0, 0},
-        {101, 800, 0, 1},
-        {101, 2800, 0, 2},            // 800 + 2000
-        {101, 16300, 0, 4},           // every upgrade: 800 + 2000 + 4500 + 9000
-        {104, 8999, 0, 0},
-        {105, 100000, 1000, 0},       // at the top nothing is left to buy
-        {301, 9000, 39, 2},           // 3000 + 6000 coins, then 40 jewels are not there
-        {301, 9000, 100, 4},          // coins for levels 2 and 3, jewels for 4 and 5
-        {301, 2999, 100, 0},          // the coin level first: jewels do not skip it
-        {200, 5000, 0, 1},            // a purchase: affordable or not
-        {200, 4999, 999, 0},
-        {300, 0, 30, 1},
-        {500, 0, 119, 0},
+        {101, cost(102) - 1, 0, 0},
+        {101, cost(102), 0, 1},
+        {101, cost(102) + cost(103), 0, 2},
+        {101, ardentAll, 0, 4},
+        {101, ardentAll - 1, 0, 3},
+        {104, cost(105) - 1, 0, 0},
+        {105, 1000000, 1000, 0},                         // at the top nothing is left to buy
+        {301, corvinCoins, cost(304) - 1, 2},            // the jewel level is not paid for
+        {301, corvinCoins, corvinJewels, 4},
+        {301, cost(302) - 1, corvinJewels, 0},           // the coin level first: jewels do not skip it
+        {200, cost(200), 0, 1},                          // a purchase: affordable or not
+        {200, cost(200) - 1, 999, 0},
+        {300, 0, cost(300), 1},
+        {500, 100000, cost(500) - 1, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AffordableSteps(c.id, c.coins, c.jewels), c.steps)

@@ -73,20 +73,23 @@ protected:
 };
 
 TEST_F(CharacterDetailTest, BuyingWithEnoughOrTooLittleCurrency) {
+    // Borel is bought with coins, Corvin with jewels (the shipped table).
+    const int coinPrice = ModelData::Instance().GetZhaohuanCost(200);
+    const int jewelPrice = ModelData::Instance().GetZhaohuanCost(300);
+    ASSERT_EQ(ModelData::Instance().GetZhaohuanCostType(200), "Coin");
+    ASSERT_EQ(ModelData::Instance().GetZhaohuanCostType(300), "Jewel");
     struct Case {
         const char* what;
-        int index;        // the type shown
+        int index;  // the type shown
         int coins, jewels;
         bool bought;
         int coinsAfter, jewelsAfter;
-        const char* price;
     };
-    // Borel costs 5000 coins, Corvin 30 jewels (the shipped table).
     const Case cases[] = {
-        {"coins enough", 1, 5200, 0, true, 200, 0, "Refit 5000 coin_icon"},
-        {"coins short by one", 1, 4999, 500, false, 4999, 500, "Refit 5000 coin_icon"},
-        {"jewels enough", 2, 0, 30, true, 0, 0, "Refit 30 jewel_icon"},
-        {"jewels short, coins plenty", 2, 90000, 29, false, 90000, 29, "Refit 30 jewel_icon"},
+        {"coins enough", 1, coinPrice + 200, 0, true, 200, 0},
+        {"coins short by one", 1, coinPrice - 1, 500, false, coinPrice - 1, 500},
+        {"jewels enough", 2, 0, jewelPrice, true, 0, 0},
+        {"jewels short, coins plenty", 2, 90000, jewelPrice - 1, false, 90000, jewelPrice - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,7 +97,9 @@ TEST_F(CharacterDetailTest, BuyingWithEnoughOrTooLittleCurrency) {
         SetUp();
         auto* screen = Open(false, {101}, c.coins, c.jewels, c.index);
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(Price(screen), c.price);
+        const bool coin = c.index == 1;
+        EXPECT_EQ(Price(screen), "Refit " + std::to_string(coin ? coinPrice : jewelPrice) +
+                                     (coin ? " coin_icon" : " jewel_icon"));
         EXPECT_FALSE(Shown(screen->goMaxLevelButton));
         EXPECT_FALSE(Shown(screen->goOneKeyButton)) << "the upgrade-to-maximum link is for owned characters";
         Tap(At("RightContent/ZaohuanButton"));
@@ -107,7 +112,7 @@ TEST_F(CharacterDetailTest, BuyingWithEnoughOrTooLittleCurrency) {
         EXPECT_EQ(profile.GetItemNum(ItemType::Coin), c.coinsAfter);
         EXPECT_EQ(profile.GetItemNum(ItemType::Jewel), c.jewelsAfter);
         EXPECT_EQ(profile.GetSelectedModel(), c.bought ? type * 100 + 1 : 101);
-        EXPECT_EQ(LogContains("gift offer " + std::string(c.index == 2 ? "8" : "6")), !c.bought);
+        EXPECT_EQ(LogContains(std::string("gift offer ") + (coin ? "6" : "8")), !c.bought);
         if (c.bought) EXPECT_EQ(Text(screen->textTitle), ModelData::Instance().GetName(type * 100 + 1) + " Lvl.1");
     }
 }
@@ -116,18 +121,20 @@ TEST_F(CharacterDetailTest, UpgradingToTheMaximumShowsTheMark) {
     auto* screen = Open(false, {101}, 100000, 0, 0);
     ASSERT_NE(screen, nullptr);
     struct Step {
-        int level;         // shown before the press
-        const char* price;
-        int sound;         // what the press to the next level plays (-1: none)
+        int level;  // shown before the press
+        int sound;  // what the press to the next level plays (-1: none)
     };
     const int mid = static_cast<int>(SoundName::UpgredeMidLevel), top = static_cast<int>(SoundName::UpgredeMaxLevel);
-    const Step steps[] = {{1, "Buy 800 coin_icon", -1}, {2, "Buy 2000 coin_icon", mid},
-                          {3, "Buy 4500 coin_icon", -1}, {4, "Buy 9000 coin_icon", top}};
+    ASSERT_EQ(ModelData::Instance().GetSkillLevel(101), 3);
+    ASSERT_EQ(ModelData::Instance().GetMaxLevel(101), 5);
+    const Step steps[] = {{1, -1}, {2, mid}, {3, -1}, {4, top}};
     int coins = 100000;
     for (const Step& s : steps) {
         SCOPED_TRACE("level " + std::to_string(s.level));
         EXPECT_EQ(Text(screen->textTitle), "Ardent Lvl." + std::to_string(s.level));
-        EXPECT_EQ(Price(screen), s.price);
+        // The price is the next level's, with the word for an upgrade.
+        EXPECT_EQ(Price(screen), "Buy " + std::to_string(ModelData::Instance().GetUpgradeCost(100 + s.level + 1)) +
+                                     " coin_icon");
         EXPECT_TRUE(Shown(screen->goZaohuanButton));
         EXPECT_TRUE(Shown(screen->goOneKeyButton));
         EXPECT_FALSE(Shown(screen->goMaxLevelButton));
@@ -296,8 +303,9 @@ TEST_F(CharacterDetailTest, TheSummonOfferCallsACharacterForItsPrice) {
         bool owned;
         const char* icon;
     };
-    const Case cases[] = {{200, 5000, 0, true, "coin_icon"}, {200, 4999, 999, false, "coin_icon"},
-                          {500, 0, 120, true, "jewel_icon"}, {503, 0, 119, false, "jewel_icon"}};
+    const int coins = ModelData::Instance().GetZhaohuanCost(200), jewels = ModelData::Instance().GetZhaohuanCost(500);
+    const Case cases[] = {{200, coins, 0, true, "coin_icon"}, {200, coins - 1, 999, false, "coin_icon"},
+                          {500, 0, jewels, true, "jewel_icon"}, {503, 100000, jewels - 1, false, "jewel_icon"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         TearDown();
