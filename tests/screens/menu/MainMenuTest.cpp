@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/AudioManger.h"
+#include "platform/audio/AudioSystem.h"
 #include "data/ItemType.h"
 #include "data/ModelData.h"
 #include "data/StrengthData.h"
@@ -364,6 +365,8 @@ TEST_F(MainMenuTest, StoredVolumesAreAppliedAtStartAndSlidersStoreThem) {
     BuildSceneUI(false);
     AudioManger* audio = AudioManger::Instance();
     ASSERT_NE(audio, nullptr);
+    // The menus have their own tune.
+    EXPECT_EQ(AudioSystem::CurrentMusic(), "UIBackground");
     EXPECT_FLOAT_EQ(audio->MusicVolume(), 0.3f);
     EXPECT_FLOAT_EQ(audio->SoundVolume(), 0.65f);
     auto* settings = Controller<SettingControllor>(M::Setting);
