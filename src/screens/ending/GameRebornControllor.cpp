@@ -14,6 +14,7 @@
 #include "race/scenes/RaceHooks.h"
 #include "race/scenes/RaceScenes.h"
 #include "race/scenes/RaceUISeam.h"
+#include "screens/character/CharacterDetailControllor.h"
 #include "screens/ending/EndOfRaceFlow.h"
 #include "ui/modules/ModuleManager.h"
 
@@ -142,6 +143,9 @@ void GameRebornControllor::CloseBtnOnClick() {
 
 void GameRebornControllor::UpgradeBtnOnClick() {
     EndOfRaceFlow::PlaySound(SoundName::ButtonClick);
+    // The character screen opens over the offer on the selected hero's type.
+    if (CharacterDetailControllor* detail = CharacterDetailControllor::Instance)
+        detail->SetModelIndex(PlayerData::Instance().GetSelectedModel() / 100 - 1);
     if (manager) manager->ShowModule(UISceneModuleType::CharacterDetail);
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/ItemType.h"
 #include "data/LevelData.h"
+#include "data/ModelData.h"
 #include "data/RewardData.h"
 #include "data/WuJingConfigData.h"
 #include "foundation/ConvertTool.h"
@@ -20,6 +21,7 @@
 #include "race/flow/GameController.h"
 #include "race/flow/GameData.h"
 #include "race/flow/RaceResult.h"
+#include "screens/character/CharacterDetailControllor.h"
 #include "screens/ending/EndOfRaceFixture.h"
 #include "screens/ending/GameEndingScoreControllor.h"
 #include "screens/ending/GamePauseControllor.h"
@@ -248,6 +250,40 @@ TEST_F(EndOfRaceTest, ReviveOfferComesAfterAKnockOutAndRevivesWithTimeAndASpeedU
         EXPECT_GT(player()->moveLen, len);
         EXPECT_FALSE(Showing(M::GameEndingScore));
     }
+}
+
+TEST_F(EndOfRaceTest, ReviveUpgradeLinkOpensTheCharacterScreenOnTheSelectedHero) {
+    profile().SetSelectedModel(302);
+    ASSERT_TRUE(EnterEndless());
+    Run(1);
+    GameController::Instance->Dead();
+    ASSERT_TRUE(RunUntil([this] { return Showing(M::GameReborn); }, 2));
+    Click(M::GameReborn, "Panel/UpgradeBtn");
+    ASSERT_NE(CharacterDetailControllor::Instance, nullptr);
+    EXPECT_TRUE(Showing(M::CharacterDetail));
+    EXPECT_EQ(CharacterDetailControllor::Instance->modelIndex, 2) << "not the selected hero's type";
+    EXPECT_TRUE(data()->IsPause()) << "the race waits under the character screen";
+}
+
+// How many successive upgrades the coins pay for, from the character table's prices.
+TEST(ReviveUpgradeBadge, CountsTheUpgradesTheCoinsPayFor) {
+    GameSessionOptions options;
+    options.resourcesPath = MK_SHIPPED_RESOURCES;
+    GameSession session(options);
+    ModelData& models = ModelData::Instance();
+    const int top = 100 + models.GetMaxLevel(101);
+    ASSERT_GE(top, 103);
+    const int p2 = models.GetUpgradeCost(102), p3 = models.GetUpgradeCost(103);
+    int all = 0;
+    for (int id = 102; id <= top; ++id) all += models.GetUpgradeCost(id);
+    struct Case {
+        int model, coins, upgrades;
+    };
+    for (const Case c : {Case{101, 0, 0}, Case{101, p2 - 1, 0}, Case{101, p2, 1}, Case{101, p2 + p3 - 1, 1},
+                         Case{101, p2 + p3, 2}, Case{101, all, top - 101}, Case{101, all * 10, top - 101},
+                         Case{102, p3, 1}, Case{top, all, 0}})
+        EXPECT_EQ(GameRebornControllor::AffordableUpgrades(c.model, c.coins), c.upgrades)
+            << "model " << c.model << " with " << c.coins << " coins";
 }
 
 TEST_F(EndOfRaceTest, DeclinedReviveLeadsToTheResult) {
