@@ -19,6 +19,8 @@
 #include "profile/PlayerData.h"
 #include "race/scenes/LoadingPage.h"
 #include "race/scenes/MenuSceneSeam.h"
+#include "screens/character/CharacterDetailControllor.h"
+#include "screens/character/ZorvanZhaohuanControllor.h"
 #include "screens/levels/LevelInfoControllor.h"
 #include "screens/levels/LevelSelectControllor.h"
 #include "screens/levels/LockTipControllor.h"
@@ -93,6 +95,8 @@ void MainInterfaceControllor::Init() {
         area->AddReleaseListener([this](Vector2 p) { SlideOnUp(p); });
     }
     BuildShowcase();
+    // The character screen hands back the hero it showed when it closes.
+    CharacterDetailControllor::mainMenuSetModelIndex = [this](int index) { SetModelIndex(index); };
     // The month card belongs to one carrier's builds, which this game is not.
     MenuUI::SetActive(root, "Features/MonthCardGiftBtn", false);
     if (AudioManger* audio = AudioManger::Instance()) audio->PlayMusic(MusicName::UIBackground);
@@ -100,7 +104,10 @@ void MainInterfaceControllor::Init() {
 }
 
 void MainInterfaceControllor::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        CharacterDetailControllor::mainMenuSetModelIndex = nullptr;
+    }
     PlayerData::Instance().UpdateModelChangeEvent.Remove(modelListener_);
 }
 
@@ -276,8 +283,9 @@ void MainInterfaceControllor::ZaohuanOnClick() {
         UpgradeModelEvent();
         return;
     }
-    // The character screen takes the upgrades; until it exists the button buys the next level here.
+    // The character screen takes the upgrades; without it the button buys the next level here.
     if (manager && manager->Controller(M::CharacterDetail)) {
+        if (CharacterDetailControllor* detail = CharacterDetailControllor::Instance) detail->SetModelIndex(modelIndex);
         manager->ShowModule(M::CharacterDetail);
         return;
     }
@@ -305,6 +313,7 @@ void MainInterfaceControllor::UpgradeModelEvent() {
 
 void MainInterfaceControllor::ShowSummoningOffer() {
     if (manager && manager->Controller(M::ZorvanZhaohuan)) {
+        if (ZorvanZhaohuanControllor* offer = ZorvanZhaohuanControllor::Instance) offer->InitData(shownEntry());
         manager->ShowModule(M::ZorvanZhaohuan);
         return;
     }

@@ -10,6 +10,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UILabel.h"
 #include "profile/PlayerData.h"
+#include "screens/character/CharacterDetailControllor.h"
+#include "screens/levels/LevelInfoControllor.h"
 #include "screens/menu/MainInterfaceControllor.h"
 #include "screens/menu/MenuUI.h"
 #include "ui/modules/GameUIManager.h"
@@ -219,15 +221,21 @@ void PropertyDisplayControllor::CountTo(UILabel* label, int& shown, int value, c
         ->SetId(tweenId);
 }
 
-void PropertyDisplayControllor::ChangeCoin(int coin) {
-    if (GlobalConst::SceneName == SceneType::UIScene)
+void PropertyDisplayControllor::RefreshUpgradeBadges() {
+    if (GlobalConst::SceneName == SceneType::UIScene) {
         if (MainInterfaceControllor* menu = MainInterfaceControllor::Instance) menu->SetUpgradeCount();
+        if (LevelInfoControllor* info = LevelInfoControllor::Instance) info->SetUpgradeCount();
+    }
+    if (CharacterDetailControllor* detail = CharacterDetailControllor::Instance) detail->SetUpgradeCount();
+}
+
+void PropertyDisplayControllor::ChangeCoin(int coin) {
+    RefreshUpgradeBadges();
     CountTo(CoinCountText, coinCount, coin, "ChangeCoinId");
 }
 
 void PropertyDisplayControllor::ChangeJewel(int jewel) {
-    if (GlobalConst::SceneName == SceneType::UIScene)
-        if (MainInterfaceControllor* menu = MainInterfaceControllor::Instance) menu->SetUpgradeCount();
+    RefreshUpgradeBadges();
     CountTo(JewelCountText, jewelCount, jewel, "ChangeJewelId");
 }
 

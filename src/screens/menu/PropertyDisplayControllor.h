@@ -62,6 +62,8 @@ public:
 
 private:
     void CheckStrength(int strength);
+    // The upgrade badges of the screens that show one follow the purse.
+    void RefreshUpgradeBadges();
     void ShowTimer(bool shown);
     void StartCountDown();
     void CountTo(UILabel* label, int& shown, int value, const char* tweenId);
