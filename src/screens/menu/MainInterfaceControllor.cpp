@@ -18,6 +18,7 @@
 #include "platform/ui/UISprite.h"
 #include "profile/PlayerData.h"
 #include "race/scenes/LoadingPage.h"
+#include "race/scenes/RaceHooks.h"
 #include "race/scenes/MenuSceneSeam.h"
 #include "screens/character/CharacterDetailControllor.h"
 #include "screens/character/ZorvanZhaohuanControllor.h"
@@ -263,6 +264,7 @@ void MainInterfaceControllor::Turn(int step) {
             pagePoint->NextPage();
     }
     SetButtonData();
+    MenuUI::PlayEffect(transform(), "Hero/ChangeEffect");
 }
 
 void MainInterfaceControllor::LeftOnClick() { TurnToLeft(); }
@@ -309,6 +311,8 @@ void MainInterfaceControllor::UpgradeModelEvent() {
     }
     // Stored through the profile, whose event refreshes the entry and the buttons.
     profile.UpdateModelState(e + 1);
+    MenuUI::PlayEffect(transform(), "Hero/UpgradeEffect");
+    RaceHooks::Analytics("Player_WakeUp", {"Role call", ModelData::Instance().GetName(e)});
 }
 
 void MainInterfaceControllor::ShowSummoningOffer() {
@@ -323,6 +327,7 @@ void MainInterfaceControllor::ShowSummoningOffer() {
 
 void MainInterfaceControllor::ClassicGameOnClick() {
     MenuUI::PlaySound(SoundName::ButtonClick);
+    MenuUI::PlayEffect(transform(), "Buttons/ClassicGameButton/Effect");
     if (!shownOwned()) {
         ShowSummoningOffer();
         return;
@@ -345,6 +350,7 @@ void MainInterfaceControllor::ClassicGameOnClick() {
 
 void MainInterfaceControllor::LevelGameOnClick() {
     MenuUI::PlaySound(SoundName::ButtonClick);
+    MenuUI::PlayEffect(transform(), "Buttons/LevelGameButton/Effect");
     if (!shownOwned()) {
         ShowSummoningOffer();
         return;

@@ -7,6 +7,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "ui/modules/DialogBox.h"
+#include "ui/widgets/UIParticleEffect.h"
 
 namespace MenuUI {
 Transform* Child(Transform* root, std::string_view path) {
@@ -33,6 +34,10 @@ bool OnClick(Transform* root, std::string_view path, std::function<void()> onCli
 
 void PlaySound(SoundName sound) {
     if (AudioManger* audio = AudioManger::Instance()) audio->PlaySound(sound);
+}
+
+void PlayEffect(Transform* root, std::string_view path) {
+    if (auto* effect = Find<UIParticleEffect>(root, path)) effect->Play();
 }
 
 void ShowGiftOffer(int offer, std::string_view what, std::function<void()> /*afterPurchase*/) {

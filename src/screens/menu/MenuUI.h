@@ -22,6 +22,8 @@ void SetText(Transform* root, std::string_view path, std::string_view text);
 // Adds `onClick` to the button at `path`; false when there is none.
 bool OnClick(Transform* root, std::string_view path, std::function<void()> onClick);
 void PlaySound(SoundName sound);
+// Plays the one-shot UI effect on the object at `path`.
+void PlayEffect(Transform* root, std::string_view path);
 // The gift-package offer `offer` with the purchase to repeat after it succeeds.
 // Until the gift packs exist the message box names what is missing.
 void ShowGiftOffer(int offer, std::string_view what, std::function<void()> afterPurchase);
