@@ -90,7 +90,7 @@ void GameRebornControllor::Show() {
     if (imageCostType) imageCostType->gameObject()->SetActive(!bIsFreeReborn);
     if (textPayBt) {
         textPayBt->SetText(bIsFreeReborn ? "FREE" : std::to_string(costCount));
-        textPayBt->transform()->SetLocalPosition({bIsFreeReborn ? 0.0f : 18.0f, 3, 0});
+        textPayBt->transform()->SetLocalPosition({bIsFreeReborn ? 0.0f : 9.0f, 3, 0});
     }
     if (imageCostType && !bIsFreeReborn)
         imageCostType->SetSpriteName(costType == ItemType::Coin ? "coin_icon" : "jewel_icon");
@@ -170,7 +170,11 @@ void GameRebornControllor::Reborn() {
 void GameRebornControllor::RebornCall(const std::string& result) {
     if (result != "Success") return;
     Hide();
-    if (bIsFreeReborn && !isGuideReborn && !EarlyLevelFree()) PlayerData::Instance().AddFreeRebornTimes();
+    PlayerData& profile = PlayerData::Instance();
+    if (bIsFreeReborn && !isGuideReborn && !EarlyLevelFree()) profile.AddFreeRebornTimes();
+    // The guide's revive is its step done (as the guide's own button marks it),
+    // so that only the first revive of a profile is the guide's free one.
+    if (isGuideReborn) profile.SetUIGuideToFalse(UIGuideType::GameRebornGuide);
     if (GameController* controller = GameController::Instance) controller->Reborn();
 }
 

@@ -21,6 +21,7 @@
 #include "race/flow/GameController.h"
 #include "race/flow/GameData.h"
 #include "race/flow/RaceResult.h"
+#include "race/scenes/RaceUISeam.h"
 #include "screens/character/CharacterDetailControllor.h"
 #include "screens/ending/EndOfRaceFixture.h"
 #include "screens/ending/GameEndingScoreControllor.h"
@@ -252,6 +253,23 @@ TEST_F(EndOfRaceTest, ReviveOfferComesAfterAKnockOutAndRevivesWithTimeAndASpeedU
     }
 }
 
+TEST_F(EndOfRaceTest, OnlyTheFirstReviveOfAProfileIsTheGuidesFreeOne) {
+    ASSERT_TRUE(EnterEndless());
+    ASSERT_TRUE(profile().GetUIGuideState(UIGuideType::GameRebornGuide)) << "a new profile has the revive guide ahead";
+    profile().SetItemNum(ItemType::Jewel, 0);
+    for (bool free : {true, false}) {
+        SCOPED_TRACE(free ? "first revive" : "second revive");
+        Run(1);
+        GameController::Instance->Dead();
+        ASSERT_TRUE(RunUntil([this] { return Showing(M::GameReborn); }, 2));
+        EXPECT_EQ(GameRebornControllor::Instance->bIsFreeReborn, free);
+        EXPECT_EQ(GameRebornControllor::Instance->isGuideReborn, free);
+        Click(M::GameReborn, "Panel/RebornBtn");
+        EXPECT_EQ(Showing(M::GameReborn), !free) << "no jewels: only the free revive goes through";
+    }
+    EXPECT_EQ(profile().GetFreeRebornTimes(), 0) << "the guide's revive is not one of the allowance";
+}
+
 TEST_F(EndOfRaceTest, ReviveUpgradeLinkOpensTheCharacterScreenOnTheSelectedHero) {
     profile().SetSelectedModel(302);
     ASSERT_TRUE(EnterEndless());
@@ -311,7 +329,14 @@ TEST_F(EndOfRaceTest, CommitCreditsEachFigureOnceAcrossShowsRestartsAndQuits) {
     e.stars = 0;
     e.fruit = {{static_cast<int>(ItemType::Apple), 3}, {static_cast<int>(ItemType::Grape), 1}};
     const float factor = data()->AddCoinPecent;
+    // What a headless run prints comes from here: once, with the committed figures.
+    int reported = 0;
+    RaceUISeam::onResult = [&](const RaceResult& r) {
+        ++reported;
+        EXPECT_EQ(r.coins, Result()->result().coins);
+    };
     ASSERT_TRUE(FinishLevel(true, e));
+    EXPECT_EQ(reported, 1);
     const Items expected = WinGain();
     EXPECT_EQ(Gain(start, ReadItems()), expected);
     EXPECT_GE(Result()->result().coins, RaceResult::CreditedCoins(37, factor));
@@ -325,6 +350,7 @@ TEST_F(EndOfRaceTest, CommitCreditsEachFigureOnceAcrossShowsRestartsAndQuits) {
     // Showing the screen again (a pop-up closing over it) commits nothing more.
     Result()->Show();
     EXPECT_EQ(ReadItems(), committed);
+    EXPECT_EQ(reported, 1);
     ASSERT_TRUE(WaitButtons());
     // Restart from the result: one strength, nothing credited again.
     MarkRace();
