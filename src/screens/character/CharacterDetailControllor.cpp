@@ -177,6 +177,10 @@ void CharacterDetailControllor::BuildShowcase() {
         showcase = HeroShowcase::Create(slot, {400, 420}, "Showcase");
         // Over the stage and the dialog backdrop, under the arrows.
         if (showcase->image()) showcase->image()->sortingOrder = kShowcaseOrder;
+        // This screen plays the show animation itself (on show, once more a few
+        // seconds later, on each browse); a browsed hero comes down over 0.3 s.
+        showcase->idleAnimations = false;
+        showcase->dropSeconds = 0.3f;
         showcase->SetModels(modelAllStateIds);
     }
 }

@@ -268,12 +268,13 @@ TEST_F(CharacterDetailTest, ASmallSwipeTurnsNothing) {
 }
 
 TEST_F(CharacterDetailTest, ClosingInARaceHidesThePropertyBarAndRefreshesTheReviveHint) {
+    auto* screen = Open(true, {101}, 0, 0, 3);
+    ASSERT_NE(screen, nullptr);
+    // Over whatever the scene's screens hooked in.
     int refreshed = 0;
     CharacterDetailControllor::refreshRebornTips = [&] { ++refreshed; };
     int menuIndex = -1;
     CharacterDetailControllor::mainMenuSetModelIndex = [&](int i) { menuIndex = i; };
-    auto* screen = Open(true, {101}, 0, 0, 3);
-    ASSERT_NE(screen, nullptr);
     screen->BackOnClick();
     RunSeconds(0.6f);
     EXPECT_FALSE(screen->gameObject()->activeSelf());
@@ -284,10 +285,10 @@ TEST_F(CharacterDetailTest, ClosingInARaceHidesThePropertyBarAndRefreshesTheRevi
 }
 
 TEST_F(CharacterDetailTest, ClosingInTheMenusHandsTheTypeToTheMainMenu) {
-    int menuIndex = -1;
-    CharacterDetailControllor::mainMenuSetModelIndex = [&](int i) { menuIndex = i; };
     auto* screen = Open(false, {101}, 0, 0, 0);
     ASSERT_NE(screen, nullptr);
+    int menuIndex = -1;
+    CharacterDetailControllor::mainMenuSetModelIndex = [&](int i) { menuIndex = i; };
     screen->RightOnClick();
     screen->RightOnClick();
     screen->BackOnClick();
