@@ -2,6 +2,7 @@
 // buttons a level shows, what a paid prop button spends, cool-downs, the
 // pick-up lock, the animated coin count, steering by touch and keys, the time
 // left and the position.
+#include <SDL_events.h>
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,42 @@ TEST_F(RaceDisplayTest, KeysDoNothingWhileTheRaceIsPaused) {
     KeyDown(SDLK_a);
     EXPECT_TRUE(usedProps.empty());
     EXPECT_FALSE(playerCar->isTurnLeft);
+}
+
+TEST_F(RaceDisplayTest, AGamepadPressesTheSameButtons) {
+    PlayerData& profile = PlayerData::Instance();
+    for (ItemType t : {ItemType::SpeedUp, ItemType::FlyBomb, ItemType::ProtectShield}) profile.SetItemNum(t, 5);
+    BuildRace(3, 3);
+    StartRace();
+    auto button = [&](uint8_t b, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = b;
+        Frame({e});
+    };
+    display->SetPropIcon("Prop_Missile");
+    for (uint8_t b : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                      SDL_CONTROLLER_BUTTON_A}) {
+        button(b, true);
+        button(b, false);
+    }
+    EXPECT_EQ(usedProps, (std::vector<PropType>{PropType::SpeedUp, PropType::FlyBmob, PropType::Shield}));
+    EXPECT_EQ(heldUses, 1);
+    // The stick steers past its dead zone.
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    stick.caxis.value = -30000;
+    Frame({stick});
+    RunFrames(1);
+    EXPECT_TRUE(playerCar->isTurnLeft);
+    stick.caxis.value = 2000;
+    Frame({stick});
+    RunFrames(1);
+    EXPECT_FALSE(playerCar->isTurnLeft);
+    button(SDL_CONTROLLER_BUTTON_START, true);
+    RunFrames(1);
+    EXPECT_EQ(manager->curBoxType, M::GamePause);
 }
 
 // ---- the held pick-up ----
