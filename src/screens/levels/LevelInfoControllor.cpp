@@ -205,7 +205,11 @@ void LevelInfoControllor::Show() {
         if (c != 2 && c != 4) DelayCheckGiftBag();
     } else {
         ScreenSlide::To(LeftContent, LeftShowPos);
-        ScreenSlide::To(RightContent, RightShowPos);
+        // The cursor's grid was laid out while the halves were still outside the
+        // screen; once they are in, it is laid out again with their buttons.
+        ScreenSlide::To(RightContent, RightShowPos, [] {
+            if (PublicSceneObject* shared = PublicSceneObject::Existing()) shared->PlaceBtnToGrid(false);
+        });
         CancelInvoke("DelayCheckGiftBag");
         Invoke("DelayCheckGiftBag", GlobalConst::PlayTime, [this] { DelayCheckGiftBag(); });
     }

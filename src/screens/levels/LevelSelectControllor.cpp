@@ -9,6 +9,7 @@
 #include "foundation/GlobalConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/pools/SpawnPool.h"
 #include "platform/resources/Prefabs.h"
 #include "platform/tween/Tweens.h"
@@ -25,6 +26,7 @@
 #include "screens/menu/PropertyDisplayControllor.h"
 #include "ui/modules/BGManager.h"
 #include "ui/modules/ModuleManager.h"
+#include "ui/modules/PublicSceneObject.h"
 #include "ui/modules/UIModuleSeams.h"
 #include "ui/widgets/UIEffects.h"
 
@@ -63,11 +65,22 @@ void LevelSelectControllor::Init() {
     hook("Gifts/PassGift", [this] { RewardGift5StarBtnOnClick(); });
     // The cursor moving onto a level button scrolls the map to it.
     UIModuleSeams::levelMapCentreOn = [](UIButton* button) {
+        static bool refocusing = false;
         LevelSelectControllor* map = Instance;
-        if (!map || !button || !map->gameObject()->activeInHierarchy()) return false;
+        if (refocusing || !map || !button || !map->gameObject()->activeInHierarchy()) return false;
+        map->focusedLevel_ = 0;
         for (Transform* t = button->transform(); t; t = t->parent())
             if (auto* item = t->gameObject()->GetComponent<LevelSelectItem>()) {
+                map->focusedLevel_ = item->levelId;
                 map->SetCenterPosition(item->transform());
+                // The buttons moved: the cursor's grid is laid out again around the
+                // focused button, which keeps the cursor (laying out clears it).
+                if (PublicSceneObject* shared = PublicSceneObject::Existing()) {
+                    refocusing = true;
+                    shared->PlaceBtnToGrid(true);
+                    shared->focusPoint.SetCurrentFocusItem(button);
+                    refocusing = false;
+                }
                 return true;
             }
         return false;
@@ -206,6 +219,28 @@ void LevelSelectControllor::PlayDianJiPS(Vector3 worldPosition) {
     burst->SetLocalScale({0.4f, 0.4f, 1});
     GameObject* go = DianJiPS;
     Tweens::Scale(burst, Vector3{1.5f, 1.5f, 1}, 0.35f)->SetEase(Ease::OutQuad)->OnComplete([go] { go->SetActive(false); });
+}
+
+void LevelSelectControllor::LateUpdate() {
+    // Left and right walk the road from level to level; the cursor's own grid
+    // search would cut across the bends to whatever lies in the same row.
+    const int from = lastFocusedLevel_;
+    lastFocusedLevel_ = focusedLevel_;
+    if (!manager || manager->curBoxType != UISceneModuleType::LevelSelect) return;
+    const bool left = Input::GetKeyDown(KeyCode::LeftArrow), right = Input::GetKeyDown(KeyCode::RightArrow);
+    PublicSceneObject* shared = PublicSceneObject::Existing();
+    if (left == right || !shared) return;
+    LevelSelectItem* target = nullptr;
+    if (from > 0) {
+        target = Item(from + (left ? -1 : 1));
+        if (!target || target->lockFlag) target = Item(from);
+    } else if (!shared->focusPoint.curFocusItem) {
+        // The first arrow with nothing under the cursor lands on the level to play.
+        target = Item(CurChallengeLevel);
+    }
+    if (!target || !target->button()) return;
+    shared->focusPoint.SetCurrentFocusItem(target->button());
+    lastFocusedLevel_ = focusedLevel_;
 }
 
 void LevelSelectControllor::Show() {

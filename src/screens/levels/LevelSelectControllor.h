@@ -60,10 +60,13 @@ public:
     // Builds (or rebuilds) the buttons from the profile; Init does this once.
     void BuildMap();
 
+    void LateUpdate() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "LevelSelectControllor"; }
 
 private:
+    int focusedLevel_ = 0;      // the level whose button has the cursor, 0 for none
+    int lastFocusedLevel_ = 0;  // the same at the end of the previous frame
     void DelayedEnter();
     void GiftButton(UISceneModuleType module, const char* event);
     std::vector<LevelSelectItem*> items_;

@@ -31,6 +31,7 @@
 #include "screens/levels/LockTipControllor.h"
 #include "screens/levels/TaskItem.h"
 #include "support/scene/SceneUIFixture.h"
+#include "ui/modules/PublicSceneObject.h"
 
 namespace {
 using M = UISceneModuleType;
@@ -433,5 +434,62 @@ TEST_F(LevelScreensTest, InTheOpenLevelsPayVersionTheMapOpensEveryLevelAfterTheF
         }
         PlayerData::Hooks::PayVersionType = nullptr;
     }
+}
+}  // namespace
+
+namespace {
+class LevelKeysTest : public LevelScreensTest {
+protected:
+    static UIButton* Focused() {
+        PublicSceneObject* shared = PublicSceneObject::Existing();
+        return shared ? shared->focusPoint.curFocusItem : nullptr;
+    }
+    // Presses `key` until `target` has the cursor; false after `tries` presses.
+    bool FocusBy(SDL_Keycode key, UIButton* target, int tries = 24) {
+        for (int i = 0; i < tries && Focused() != target; ++i) PressKey(key);
+        return Focused() == target;
+    }
+};
+
+TEST_F(LevelKeysTest, TheCursorWalksTheOpenLevelsAndTheMapFollowsIt) {
+    Progress(26, std::vector<int>(25, 2));
+    LevelSelectControllor* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    RunSeconds(0.5f);
+    // Walk left to level 20, then right to the current level: the map scrolls
+    // so that the focused button stays in view.
+    ASSERT_TRUE(FocusBy(SDLK_LEFT, map->Item(20)->button(), 40));
+    EXPECT_FLOAT_EQ(map->scrollArea->offset(), LevelSelectControllor::ShiftFor(map->Item(20)->transform()->localPosition().x));
+    ASSERT_TRUE(FocusBy(SDLK_RIGHT, map->Item(26)->button(), 40));
+    EXPECT_FLOAT_EQ(map->scrollArea->offset(), LevelSelectControllor::ShiftFor(map->Item(26)->transform()->localPosition().x));
+    // Locked levels are no stop for the cursor.
+    for (int i = 0; i < 6; ++i) {
+        PressKey(SDLK_RIGHT);
+        for (int level = 27; level <= 40; ++level) EXPECT_NE(Focused(), map->Item(level)->button());
+    }
+}
+
+TEST_F(LevelKeysTest, KeysAloneOpenALevelAndStartItsRace) {
+    Progress(5, {3, 2, 2, 1});
+    Profile().SetItemNum(ItemType::Strength, 4);
+    LevelSelectControllor* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(FocusBy(SDLK_LEFT, map->Item(3)->button(), 40));
+    PressKey(SDLK_RETURN);
+    RunSeconds(0.6f);
+    ASSERT_EQ(manager->curBoxType, M::LevelInfo);
+    LevelInfoControllor* info = LevelInfoControllor::Instance;
+    EXPECT_EQ(info->levelId, 3);
+    // The cursor starts out from the start button's place: up to the hero, down to start.
+    PressKey(SDLK_UP);
+    ASSERT_TRUE(FocusBy(SDLK_DOWN, info->StartButton, 4));
+    GlobalConst::SceneName = SceneType::UIScene;
+    PressKey(SDLK_RETURN);
+    PressKey(SDLK_RETURN);
+    EXPECT_EQ(Profile().GetItemNum(ItemType::Strength), 3);
+    RunSeconds(1.6f);
+    EXPECT_EQ(GlobalConst::SceneName, SceneType::GameScene);
+    EXPECT_EQ(Profile().GetSelectedLevel(), 3);
 }
 }  // namespace
