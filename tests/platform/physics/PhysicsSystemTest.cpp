@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -441,3 +442,84 @@ TEST_F(PhysicsTest, TheSameScriptedRunGivesTheSameContactsInTheSameOrder) {
     EXPECT_EQ(first, second);
 }
 }  // namespace
+
+// Queries read the colliders where they are now: every kind of change to a
+// collider or to what carries it is seen by a query made right after it, with
+// no physics step in between (a cached pose that missed a change would still
+// answer at the old place).
+TEST_F(PhysicsTest, AQueryRightAfterAChangeSeesTheColliderAtItsNewPlace) {
+    struct Case {
+        const char* name;
+        Vector3 newPlace;  // world centre of the box after the change
+        bool oldPlaceEmpty;
+        std::function<void(GameObject* holder, GameObject* box, GameObject* elsewhere)> change;
+    };
+    const std::vector<Case> cases = {
+        {"holder SetPosition", {10, 0, 5}, true, [](GameObject* h, GameObject*, GameObject*) {
+             h->transform()->SetPosition({10, 0, 0});
+         }},
+        {"holder SetLocalPosition", {0, 10, 5}, true, [](GameObject* h, GameObject*, GameObject*) {
+             h->transform()->SetLocalPosition({0, 10, 0});
+         }},
+        {"holder Rotate", {0, 0, -5}, true, [](GameObject* h, GameObject*, GameObject*) {
+             h->transform()->Rotate({0, 180, 0}, Space::Self);
+         }},
+        {"holder SetLocalScale", {0, 0, 10}, true, [](GameObject* h, GameObject*, GameObject*) {
+             h->transform()->SetLocalScale({2, 2, 2});
+         }},
+        {"box SetParent to a moved object", {20, 0, 5}, true, [](GameObject*, GameObject* b, GameObject* e) {
+             b->transform()->SetParent(e->transform(), false);
+         }},
+        {"box SetCenter", {0, 0, 9}, true, [](GameObject*, GameObject* b, GameObject*) {
+             b->GetComponent<BoxCollider>()->SetCenter({0, 0, 4});
+         }},
+        {"box SetSize", {0, 0, 9}, false, [](GameObject*, GameObject* b, GameObject*) {
+             b->GetComponent<BoxCollider>()->SetSize({1, 1, 9});
+         }},
+    };
+    auto finds = [](Vector3 at) {
+        for (Collider* c : Physics::OverlapSphere(at, 0.2f, LayerMask::kEverything))
+            if (c->name() == "Box") return true;
+        return false;
+    };
+    auto rayHits = [](Vector3 at) {
+        RaycastHit hit;
+        return Physics::Raycast(at + Vector3{0, 5, 0}, Vector3{0, -1, 0}, hit, 10, LayerMask::kEverything) &&
+               hit.collider && hit.collider->name() == "Box";
+    };
+    const Vector3 oldPlace{0, 0, 5};
+    for (const Case& c : cases) {
+        GameObject* holder = GameObject::Create("Holder");
+        GameObject* elsewhere = GameObject::Create("Elsewhere");
+        elsewhere->transform()->SetPosition({20, 0, 0});
+        GameObject* box = MakePickup("Box", {0, 0, 0});
+        box->transform()->SetParent(holder->transform(), false);
+        box->transform()->SetLocalPosition(oldPlace);
+        ASSERT_TRUE(finds(oldPlace)) << c.name;  // the query before the change brings any cache up to date
+        c.change(holder, box, elsewhere);
+        EXPECT_TRUE(finds(c.newPlace)) << c.name;
+        EXPECT_TRUE(rayHits(c.newPlace)) << c.name;
+        if (c.oldPlaceEmpty) {
+            EXPECT_FALSE(finds(oldPlace)) << c.name;
+            EXPECT_FALSE(rayHits(oldPlace)) << c.name;
+        }
+        // The box is a child of one of the two: both go, and it with them.
+        GameObject::DestroyImmediate(holder);
+        GameObject::DestroyImmediate(elsewhere);
+    }
+}
+
+TEST_F(PhysicsTest, AQueryRightAfterDisablingOrEnablingAColliderSeesIt) {
+    GameObject* box = MakePickup("Box", {0, 0, 5});
+    auto* collider = box->GetComponent<BoxCollider>();
+    auto finds = [] { return !Physics::OverlapSphere({0, 0, 5}, 0.2f, LayerMask::kEverything).empty(); };
+    ASSERT_TRUE(finds());
+    collider->SetEnabled(false);
+    EXPECT_FALSE(finds());
+    collider->SetEnabled(true);
+    EXPECT_TRUE(finds());
+    box->SetActive(false);
+    EXPECT_FALSE(finds());
+    box->SetActive(true);
+    EXPECT_TRUE(finds());
+}
