@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/ModelData.h"
+#include "foundation/GlobalConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -91,8 +92,9 @@ void HeroShowcase::BuildStage(int index) {
     camera_->farClipPlane = 100;
     camera_->depth = -50;  // before the screen's cameras; it draws only into its texture
     // The renderer lights with the brightest light of the scene: a stage in the
-    // race scene keeps the race's sun, one in the menus brings its own.
-    if (RenderRegistry::lights.empty()) {
+    // race scene keeps the race's sun, one in the menus brings its own (each
+    // stage: another screen's stage may be switched off while this one shows).
+    if (GlobalConst::SceneName != SceneType::GameScene) {
         GameObject* lightObject = GameObject::Create("ShowcaseLight", stage->transform());
         light_ = lightObject->AddComponent<Light>();
         light_->intensity = 0.9f;

@@ -28,7 +28,6 @@
 #include "ui/widgets/PagePoint.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "platform/ui/UIButton.h"
-#include <cstdio>
 
 namespace {
 using M = UISceneModuleType;
@@ -436,3 +435,41 @@ TEST_F(MainMenuTest, FeatureButtonsShowOnlyForModulesThatExist) {
 }
 }  // namespace
 
+
+namespace {
+class MainMenuKeysTest : public MainMenuTest {};
+
+// A newcomer with only keys: the first arrow press takes the cursor to the
+// level map button, Return opens the level map (which opens the first level's
+// information for a newcomer), and Escape comes back without asking to quit.
+TEST_F(MainMenuKeysTest, KeysAloneLeadFromTheMainMenuIntoTheLevelMap) {
+    OpenMenu();
+    RunSeconds(1);
+    PublicSceneObject* shared = PublicSceneObject::Existing();
+    ASSERT_NE(shared, nullptr);
+    auto focused = [&] {
+        return shared->focusPoint.curFocusItem ? shared->focusPoint.curFocusItem->gameObject()->name() : std::string();
+    };
+    PressKey(SDLK_DOWN);
+    RunFrames(3);
+    EXPECT_EQ(focused(), "LevelGameButton");
+    PressKey(SDLK_RETURN);
+    RunSeconds(1);
+    ASSERT_NE(manager->curBoxType, M::MainInterface);
+    EXPECT_TRUE(manager->curBoxType == M::LevelSelect || manager->curBoxType == M::LevelInfo)
+        << static_cast<int>(manager->curBoxType);
+    // Only the level map's buttons answer now: the main menu's are not on the cursor's list.
+    for (UIButton* b : shared->curSelectBtnList) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(Module(M::MainInterface)->gameObject() == b->gameObject() ||
+                     b->transform()->IsChildOf(Module(M::MainInterface)))
+            << b->gameObject()->name();
+    }
+    for (int i = 0; i < 3 && manager->curBoxType != M::MainInterface; ++i) {
+        PressKey(SDLK_ESCAPE);
+        RunSeconds(0.6f);
+    }
+    EXPECT_EQ(manager->curBoxType, M::MainInterface);
+    EXPECT_FALSE(Module(M::ExitGame)->gameObject()->activeSelf());
+}
+}  // namespace
