@@ -114,7 +114,10 @@ GameObject* Build(const std::string& name, Transform* parent) {
         Part(t, "Mesh", mesh, glow);
     };
     if (name == "MissileBehaviour") {
+        // Seen from behind the car it flies ahead of, so drawn large enough
+        // to show past the kart.
         one(Missile);
+        t->SetLocalScale(Vector3::one() * 1.6f);
     } else if (name == "GreenTurtleShellBehaviour" || name == "RedTurtleShellBehaviour") {
         auto mesh = NewMesh(name);
         ShellModel(*mesh, name == "RedTurtleShellBehaviour" ? kCherry : kMint);
