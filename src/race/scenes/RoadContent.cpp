@@ -12,6 +12,7 @@
 
 namespace RoadContent {
 void Lay(Transform*) {
+    if (!layPickups) return;
     SpawnPool* pool = PropItems::EnsureItemPool();
     if (pool) PickupTemplates::Fill(*pool, RaceScenes::withLooks);
     GameObject* manager = GameObject::Create("PropManager");
@@ -20,6 +21,9 @@ void Lay(Transform*) {
 }
 
 void ResetGlobals() {
+    layPickups = true;
+    CreatePropManager::Instance = nullptr;
+    DropItemManage::Instance = nullptr;
     LiBaoProp::isShow = false;
     LiBaoProp::showLevelGift = nullptr;
     GuideItem::onReached = nullptr;
