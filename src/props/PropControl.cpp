@@ -104,9 +104,10 @@ bool PropControl::FindModels() {
 void PropControl::GetProp(int propId) {
     curHavePropId = propId;
     if (isPlayer) {
-        std::string icon;
-        Guarded("the prop icon", [&] { icon = PropConfigData::Instance().GetIconName(propId); });
-        RaceHooks::SetPropIcon(icon);
+        static const std::string none;
+        const std::string* icon = &none;  // the table's own text: no copy in the step
+        Guarded("the prop icon", [&] { icon = &PropConfigData::Instance().GetIconName(propId); });
+        RaceHooks::SetPropIcon(*icon);
         return;
     }
     autoUse_.on = true;
@@ -334,7 +335,7 @@ Transform* PropControl::AttachBehind(const char* templateName) {
     if (Transform* shown = FindAttached(templateName)) return shown;
     Transform* item = SpawnItem(templateName);
     if (!item) return nullptr;
-    item->gameObject()->SetName(templateName);
+    if (item->gameObject()->name() != templateName) item->gameObject()->SetName(templateName);
     item->SetParent(transform(), false);
     const Vector3 back = CarManager::Instance ? CarManager::Instance->carBackOffset : Vector3{0, 0, -1.8f};
     item->SetLocalPosition(back);
