@@ -352,22 +352,27 @@ void GamePlayerUIControllor::UpdateTimeLeft() {
 }
 
 void GamePlayerUIControllor::UpdateMissions() {
+    if (missionParts_.size() != missionRows.size()) {
+        missionParts_.clear();
+        for (Transform* row : missionRows)
+            missionParts_.push_back({row->gameObject(), Part<UISprite>(row, "Icon"), Part<UILabel>(row, "Text"),
+                                     Part<UILabel>(row, "Count"), PartObject(row, "Complete")});
+    }
     MissionBoard* board = MissionBoard::Instance;
-    for (size_t i = 0; i < missionRows.size(); ++i) {
-        Transform* row = missionRows[i];
+    for (size_t i = 0; i < missionParts_.size(); ++i) {
+        const MissionRow& row = missionParts_[i];
         const MissionStruct* m = board && i < board->missionList.size() ? &board->missionList[i] : nullptr;
-        SetActive(row->gameObject(), m != nullptr);
+        SetActive(row.row, m != nullptr);
         if (!m) continue;
-        if (UISprite* icon = Part<UISprite>(row, "Icon"); icon && icon->spriteName() != m->icon)
-            icon->SetSpriteName(m->icon);
-        if (UILabel* text = Part<UILabel>(row, "Text"); text && text->text() != m->desText) text->SetText(m->desText);
-        if (UILabel* count = Part<UILabel>(row, "Count")) {
-            // The board writes "3I5": the art font's "I" is its slash.
+        if (row.icon && row.icon->spriteName() != m->icon) row.icon->SetSpriteName(m->icon);
+        if (row.text) row.text->SetText(m->desText);
+        if (row.count) {
+            // The board writes "3I5": "I" is the slash of its art font.
             std::string shown = m->countText;
             std::replace(shown.begin(), shown.end(), 'I', '/');
-            if (count->text() != shown) count->SetText(shown);
+            row.count->SetText(shown);
         }
-        SetActive(PartObject(row, "Complete"), m->isComplete);
+        SetActive(row.complete, m->isComplete);
     }
 }
 

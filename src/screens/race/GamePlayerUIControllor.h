@@ -135,6 +135,15 @@ private:
     Coroutine IEUsePropGuide();
     Coroutine IEResumeAfter(float seconds);
 
+    // A mission row's parts, found once.
+    struct MissionRow {
+        GameObject* row = nullptr;
+        UISprite* icon = nullptr;
+        UILabel* text = nullptr;
+        UILabel* count = nullptr;
+        GameObject* complete = nullptr;
+    };
+    std::vector<MissionRow> missionParts_;
     std::vector<std::function<void()>> unsubscribe_;
     int lastTimeDown_ = -1;
 };

@@ -6,6 +6,8 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/BuySkillData.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -13,6 +15,7 @@
 #include "race/cars/CarMove.h"
 #include "race/flow/CarManager.h"
 #include "race/flow/GameData.h"
+#include "race/flow/MissionBoard.h"
 #include "screens/race/GamePlayerUIControllor.h"
 #include "screens/race/RaceDisplayFixture.h"
 #include "screens/race/UIItemData.h"
@@ -317,6 +320,31 @@ TEST_F(RaceDisplayTest, ThePositionRefreshesEveryNinthFrame) {
     EXPECT_EQ(LabelText("Rank/Number"), "1");
     EXPECT_EQ(LabelText("Rank/Suffix"), "st");
     EXPECT_EQ(data->rank(), 1);
+}
+
+TEST_F(RaceDisplayTest, TheMissionRowsFollowTheBoard) {
+    BuildRace(6, 6);
+    StartRace();
+    MissionBoard* board = MissionBoard::Instance;
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(board->missionList.empty());
+    const size_t count = board->missionList.size();
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string row = "Missions/Mission" + std::to_string(i + 1);
+        ASSERT_EQ(Shown(row), i < count) << row;
+        if (i >= count) continue;
+        const MissionStruct& m = board->missionList[i];
+        EXPECT_EQ(LabelText(row + "/Text"), m.desText);
+        // The board's "0I135" reads "0/135".
+        std::string expected = m.countText;
+        std::replace(expected.begin(), expected.end(), 'I', '/');
+        EXPECT_EQ(LabelText(row + "/Count"), expected);
+        EXPECT_EQ(LabelText(row + "/Count").find('I'), std::string::npos);
+        EXPECT_FALSE(Shown(row + "/Complete"));
+    }
+    board->missionList[0].isComplete = true;
+    RunFrames(1);
+    EXPECT_TRUE(Shown("Missions/Mission1/Complete"));
 }
 
 // ---- steering ----
