@@ -95,6 +95,30 @@ TEST_F(CharacterDetailLookTest, EveryHeroAtLevelOneAndAtTheTop) {
     }
 }
 
+// Opened over the revive offer in a race, the arrows are greyed: their icons
+// are darker than in the menus.
+TEST_F(CharacterDetailLookTest, InARaceTheArrowsAreGrey) {
+    double brightness[2] = {0, 0};
+    for (int race = 0; race < 2; ++race) {
+        if (race) {
+            TearDown();
+            SetUp();
+        }
+        if (!UseOffscreenWindow(1280, 720)) GTEST_SKIP() << "no offscreen GL context";
+        PlayerData::Instance().SetModelState({101});
+        BuildSceneUI(race == 1);
+        ASSERT_NE(Controller<CharacterDetailControllor>(M::CharacterDetail), nullptr);
+        Show(M::CharacterDetail);
+        RunSeconds(1.0f);
+        // The right arrow's icon: LeftContent at -185, the button 146 to its right.
+        const auto icon = Region(Shot(race ? "character_in_race" : "character_in_menu"), -185 + 146, 6, 30, 30);
+        double sum = 0;
+        for (uint8_t v : icon) sum += v;
+        brightness[race] = icon.empty() ? 0 : sum / icon.size();
+    }
+    EXPECT_LT(brightness[1], brightness[0] * 0.8) << "the arrows are not greyed in a race";
+}
+
 TEST_F(CharacterDetailLookTest, TheSummonOffer) {
     if (!UseOffscreenWindow(1280, 720)) GTEST_SKIP() << "no offscreen GL context";
     PlayerData::Instance().SetModelState({101});
