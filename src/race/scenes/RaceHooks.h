@@ -12,7 +12,6 @@
 #include "props/PropType.h"
 
 class Transform;
-class PropControl;
 
 struct RaceHooks {
     // A named scene effect at a world position, under `parent`, after `delay` s.
@@ -46,10 +45,6 @@ struct RaceHooks {
     static inline std::function<void(PropType)> showPropBeHit;
     // The pick-up spawner inserts its special group ahead (fly bombs, robot form).
     static inline std::function<void()> insertPropGroup;
-    // Interim: the racer manager's speed-up and the autoplay's prop use, until
-    // the prop controller runs them itself.
-    static inline std::function<void(PropControl*, float seconds)> startSpeedUp;
-    static inline std::function<void(PropControl*)> useProp;
     // The daily missions' checker counts `count` of mission kind `type` (0: props used).
     static inline std::function<void(int type, int count)> dailyMissionCheck;
     // An analytics event with its key/value texts.
@@ -110,8 +105,6 @@ struct RaceHooks {
         showPropHit = nullptr;
         showPropBeHit = nullptr;
         insertPropGroup = nullptr;
-        startSpeedUp = nullptr;
-        useProp = nullptr;
         dailyMissionCheck = nullptr;
         analytics = nullptr;
     }
