@@ -252,13 +252,13 @@ TEST_F(LevelInfoTest, MissionsDropsAndMarksComeFromTheTablesAndTheProfile) {
 
 TEST_F(LevelInfoTest, StartSpendsOneStrengthOnceAndLoadsTheRaceAfterTheIconFlies) {
     Progress(5, {3, 2, 2, 1});
-    Profile().SetItemNum(ItemType::Strength, 1);
+    Profile().SetItemNum(ItemType::Strength, 3);
     LevelInfoControllor* info = OpenInfo(5);
     ASSERT_NE(info, nullptr);
     GlobalConst::SceneName = SceneType::UIScene;
     info->StartOnClick();
     info->StartOnClick();  // pressed again while the icon flies
-    EXPECT_EQ(Profile().GetItemNum(ItemType::Strength), 0);
+    EXPECT_EQ(Profile().GetItemNum(ItemType::Strength), 2);
     EXPECT_TRUE(info->starting());
     EXPECT_EQ(Profile().GetSelectedLevel(), 5);
     EXPECT_EQ(Profile().GetGameMode(), "Level");
@@ -268,7 +268,7 @@ TEST_F(LevelInfoTest, StartSpendsOneStrengthOnceAndLoadsTheRaceAfterTheIconFlies
     EXPECT_EQ(GlobalConst::SceneName, SceneType::UIScene) << "loads before the icon arrived";
     RunSeconds(0.4f);
     EXPECT_EQ(GlobalConst::SceneName, SceneType::GameScene);
-    EXPECT_EQ(Profile().GetItemNum(ItemType::Strength), 0);
+    EXPECT_EQ(Profile().GetItemNum(ItemType::Strength), 2);
 }
 
 TEST_F(LevelInfoTest, StartWithoutStrengthSpendsNothingAndStartsNothing) {
