@@ -1,5 +1,6 @@
 #include "screens/ending/GameEndingScoreControllor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/UIBoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "profile/PlayerData.h"
 #include "race/flow/CarManager.h"
@@ -119,6 +121,18 @@ void GameEndingScoreControllor::Init() {
     UIBoxBase::Init();
 }
 
+// Followed every frame: a window can be resized under the screen.
+void GameEndingScoreControllor::LateUpdate() { FitToScreen(); }
+
+void GameEndingScoreControllor::FitToScreen() {
+    if (!goLevelMode) return;
+    UIRoot* root = gameObject()->GetComponentInParent<UIRoot>();
+    if (!root) return;
+    const float fit = std::clamp(root->canvasSize().x / kLevelPanelSpan, 0.5f, 1.0f);
+    if (std::fabs(goLevelMode->transform()->localScale().x - fit) > 0.001f)
+        goLevelMode->transform()->SetLocalScale({fit, fit, 1});
+}
+
 void GameEndingScoreControllor::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -127,6 +141,7 @@ void GameEndingScoreControllor::Show() {
     UIBoxBase::Show();
     transform()->SetLocalPosition(GlobalConst::ShowPos);
     const bool first = !committed_;
+    FitToScreen();
     Commit();
     if (result_.endless)
         ShowEndless();

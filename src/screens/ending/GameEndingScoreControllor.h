@@ -79,6 +79,11 @@ public:
     void Hide() override;
     void Back() override;
     void OnDestroy() override;
+    void LateUpdate() override;
+
+    // The level panel's width in design units (hero, podium and the result
+    // card side by side); narrower screens show it scaled down to fit.
+    static constexpr float kLevelPanelSpan = 1180;
 
     void CloseOnClick();
     void LevelModeRestartOnClick();
@@ -91,6 +96,7 @@ public:
     static void SetLuckyNumberState(PlayerData& profile, int distance);
 
 private:
+    void FitToScreen();
     void Commit();
     void CommitEndless();
     void CommitLevel();

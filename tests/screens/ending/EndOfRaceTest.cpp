@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "foundation/GlobalConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIWidget.h"
 #include "platform/ui/UISprite.h"
 #include "profile/PlayerData.h"
 #include "profile/UIGuideType.h"
@@ -408,6 +410,32 @@ TEST_F(EndOfRaceTest, StarsAndTheirAwards) {
                 << "star " << i;
         EXPECT_EQ(Result()->titleSprite->spriteName(), "text_crosslevel");
         EXPECT_EQ(Result()->textNextLevelBtn->text(), "Next level");
+    }
+}
+
+// The level panel is wider than a 4:3 screen: it is shown scaled down, whole.
+TEST_F(EndOfRaceTest, TheLevelResultFitsNarrowScreens) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{1280, 720}, Case{1024, 768}, Case{1600, 720}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        TearDown();
+        SetUp();
+        screenWidth = c.width;
+        screenHeight = c.height;
+        ASSERT_TRUE(EnterLevel(1));
+        ASSERT_TRUE(FinishLevel(true, Earnings{}));
+        ASSERT_TRUE(WaitButtons());
+        const float half = static_cast<float>(c.width) / 2;  // screen pixels from the centre
+        for (const char* edge : {"LevelMode/LeftContent/Rays", "LevelMode/RightContent/Frame"}) {
+            Transform* t = ResultRoot()->Find(edge);
+            ASSERT_NE(t, nullptr) << edge;
+            auto* rect = t->gameObject()->GetComponent<UIWidget>();
+            ASSERT_NE(rect, nullptr) << edge;
+            const float x = t->position().x, w = rect->width * t->lossyScale().x / 2;
+            EXPECT_LE(std::fabs(x) + w, half + 1) << edge << " reaches off the screen";
+        }
     }
 }
 
