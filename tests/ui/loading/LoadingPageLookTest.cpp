@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -179,6 +180,8 @@ TEST_F(LoadingPageLookTest, EveryShippedTipFitsThePlate) {
 struct ScreenShape {
     int width, height;
 };
+// Case names and listings read "1280x720", not the bytes of the case.
+void PrintTo(const ScreenShape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 class LoadingPageShots : public LoadingPageLookTest, public ::testing::WithParamInterface<ScreenShape> {};
 
