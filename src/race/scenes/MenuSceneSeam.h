@@ -1,9 +1,10 @@
 #pragma once
-// Stand-in for the menu scene's UI manager until the menus exist: on the first
-// entry of a run it creates the loading page; it reports the scene as set up, and
-// when the main menu is shown it starts the next planned race (if any) the way
-// the level screens do: the mode and level go into the profile and the race
-// scene loads through the loading page.
+// The menu scene's hook for races planned from outside (the command line's
+// --level/--endless, the headless demo, tests): the main menu reports each of
+// its openings here, and when a race is planned it starts the way the level
+// screens do (mode and level into the profile, the race scene through the
+// loading page). Without a UI manager (bare scene builds) it also takes the
+// first-start duties: the loading page and the ready flags.
 #include <functional>
 
 #include "platform/core/Component.h"
