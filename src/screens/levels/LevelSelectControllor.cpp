@@ -250,6 +250,10 @@ void LevelSelectControllor::Show() {
     if (manager)
         if (Transform* menu = manager->Module(M::MainInterface)) menu->gameObject()->SetActive(false);
     if (BGManager* bg = BGManager::Instance) bg->Hide();
+    // The information shows the hero the player picked (the menu's shown one, or
+    // after a race the one raced with), whoever opened the map.
+    if (LevelInfoControllor* info = LevelInfoControllor::Instance)
+        info->modelIndex = std::max(PlayerData::Instance().GetSelectedModel() / 100 - 1, 0);
     SetCenterPosition(nullptr);
     CancelInvoke("DelayedEnter");
     Invoke("DelayedEnter", 0.1f, [this] { DelayedEnter(); });
