@@ -6,6 +6,8 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "data/BuySkillData.h"
@@ -33,6 +35,8 @@ struct LevelButtons {
     bool basics;  // pick-up, steering, pause
     bool paid;    // speed-up, flying bomb, shield
 };
+// Case names in test listings, never the bytes.
+void PrintTo(const LevelButtons& c, std::ostream* os) { *os << "challenge " << c.challenge; }
 
 class RaceDisplayLevelTest : public RaceDisplayFixture, public ::testing::WithParamInterface<LevelButtons> {};
 
@@ -60,6 +64,7 @@ struct PaidCase {
     int ownedAfter;   // items left
     bool paidJewels;  // the price came off the jewels
 };
+void PrintTo(const PaidCase& c, std::ostream* os) { *os << c.name; }
 
 class RaceDisplayPaidTest : public RaceDisplayFixture, public ::testing::WithParamInterface<PaidCase> {};
 
@@ -426,6 +431,7 @@ struct TimeCase {
     float seconds;
     const char* text;
 };
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.seconds << " s"; }
 
 class RaceTimeFormatTest : public ::testing::TestWithParam<TimeCase> {};
 

@@ -2,6 +2,8 @@
 // screen, none over another, and the touch controls big enough for thumbs.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct Aspect {
     const char* name;
     int width, height;
 };
+void PrintTo(const Aspect& a, std::ostream* os) { *os << a.width << "x" << a.height; }
 
 class RaceDisplayLayoutTest : public RaceDisplayFixture, public ::testing::WithParamInterface<Aspect> {
 protected:

@@ -6,6 +6,8 @@
 // shows up.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@ struct Screen {
     const char* name;
     int width, height;
 };
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
 class RaceDisplayShotsTest : public RaceDisplayFixture, public ::testing::WithParamInterface<Screen> {
 protected:

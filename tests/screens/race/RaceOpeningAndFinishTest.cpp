@@ -3,6 +3,8 @@
 // order and result screen, with the order of the board's rows.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <vector>
 
@@ -107,6 +109,7 @@ struct OrderCase {
     std::vector<Racer> racers;  // the player first
     std::vector<GameRankControler::Row> rows;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class RaceRankOrderTest : public RaceDisplayFixture, public ::testing::WithParamInterface<OrderCase> {};
 
