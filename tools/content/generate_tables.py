@@ -531,8 +531,28 @@ def fmt(v):
     return str(v)
 
 
+# What the autoplay driver reached per level on its best seed (coins, props
+# used, traffic blasted), measured by tools/sweep/sweep.py --measured-file:
+# a mission never asks for more than a race has been seen to give.
+MEASURED_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "measured_road.txt")
+
+
+def read_measured(path=MEASURED_FILE):
+    measured = {}
+    if not os.path.exists(path):
+        return measured
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].split()
+            if len(line) == 4:
+                lv, coins, props, cars = (int(v) for v in line)
+                measured[lv] = dict(coins=coins, props=props, cars=cars)
+    return measured
+
+
 def build_levels():
     levels = {}
+    measured = read_measured()
     for lv in range(1, 41):
         mode = MODES[lv]
         d = (lv - 1) / 39
@@ -569,6 +589,9 @@ def build_levels():
             rank = min(rank, racers_min)
             missions.append(({1: M_RANK1, 2: M_RANK2, 3: M_RANK3}[rank], rank))
         coin_target = max(10, int(coins_avail * (0.35 + 0.25 * d) / 5) * 5)
+        seen = measured.get(lv)
+        if seen:
+            coin_target = min(coin_target, max(5, int(seen["coins"] * 0.95 / 5) * 5))
         kinds = ["coin", "crash", "item", "hit", "speed", "car"]
         pick = [kinds[(lv + k * 2) % len(kinds)] for k in range(3)]
         if lv <= 2:
@@ -576,16 +599,20 @@ def build_levels():
         for kind in pick:
             if len(missions) == 3:
                 break
-            if kind == "car" and cars_avail < 3:
+            if kind == "car" and (cars_avail < 3 or (seen and seen["cars"] < 1)):
                 kind = "crash"
+            if kind == "item" and seen and seen["props"] < 1:
+                kind = "hit"
             if kind in [k for k, _ in [(mission_kind(m), 0) for m, _ in missions]]:
                 continue
             if kind == "coin":
                 missions.append((M_COIN_RUSH if d > 0.5 and coin_target >= 100 else M_COIN, coin_target))
             elif kind == "crash":
-                missions.append((M_CRASH, max(3, 8 - int(5 * d))))
+                missions.append((M_CRASH, crash_allowance(d)))
             elif kind == "item":
                 t = max(2, int(boxes_avail * (0.3 + 0.2 * d)))
+                if seen:
+                    t = min(t, seen["props"])
                 missions.append((M_ITEM_BIG if d > 0.5 and t >= 6 else M_ITEM, t))
             elif kind == "hit":
                 missions.append((M_HIT, max(2, 6 - int(4 * d))))
@@ -593,6 +620,8 @@ def build_levels():
                 missions.append((M_SPEED, 1 + int(2 * d)))
             elif kind == "car":
                 t = max(2, int(cars_avail * (0.2 + 0.2 * d)))
+                if seen:
+                    t = min(t, seen["cars"])
                 missions.append((M_CAR_BIG if d > 0.5 and t >= 6 else M_CAR, t))
         for fallback in ("coin", "crash", "hit", "item"):
             if len(missions) == 3:
@@ -602,11 +631,12 @@ def build_levels():
             if fallback == "coin":
                 missions.append((M_COIN, coin_target))
             elif fallback == "crash":
-                missions.append((M_CRASH, max(3, 8 - int(5 * d))))
+                missions.append((M_CRASH, crash_allowance(d)))
             elif fallback == "hit":
                 missions.append((M_HIT, max(2, 6 - int(4 * d))))
-            else:
-                missions.append((M_ITEM, max(2, int(boxes_avail * 0.3))))
+            elif not seen or seen["props"] >= 1:
+                t = max(2, int(boxes_avail * 0.3))
+                missions.append((M_ITEM, min(t, seen["props"]) if seen else t))
         fruits = [10 + (lv + k * 2) % 6 for k in range(3)]
         bounds = [2 + int(d * 4) + (k == 0) for k in range(3)]
         levels[lv] = dict(mode=mode, laps=laps, use_time=use_time, opp=opp, groups=groups,
@@ -614,6 +644,12 @@ def build_levels():
                           race_time=race_time, missions=missions, fruits=fruits, bounds=bounds,
                           ahead=round(80 + 140 * d), last=round(260 - 150 * d), d=d)
     return levels
+
+
+def crash_allowance(d):
+    """Rival bumps a clean race may have: the full road leaves fewer gaps, so
+    the later levels allow a few more than they demand of the driving."""
+    return max(5, 9 - int(4 * d))
 
 
 def mission_kind(mid):

@@ -8,7 +8,8 @@ used) and on which seed each coin, prop and crash mission was first completed.
 
 Every race runs in a fresh data folder, so each starts from the same profile.
 The exit status is 1 when a coin, prop or crash mission is never completed.
---race-coins-file writes "level coins" lines (the median seed's race coins) that
+--measured-file writes what the best seed reached per level, for the table
+generator's mission targets. --race-coins-file writes "level coins" lines (the median seed's race coins) that
 tools/progression reads.
 """
 import argparse
@@ -59,6 +60,9 @@ def main():
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--markdown", help="also write the table to this file")
     ap.add_argument("--race-coins-file", help="write 'level coins' lines (median seed) for tools/progression")
+    ap.add_argument("--measured-file",
+                    help="write 'level coins props traffic' lines (best seed of each) that "
+                         "tools/content/generate_tables.py caps the mission targets with")
     args = ap.parse_args()
 
     levels, seeds = span(args.levels), span(args.seeds)
@@ -109,6 +113,13 @@ def main():
             for level in levels:
                 coins = sorted(results[(level, s)].get("coins", 0) for s in seeds)
                 f.write("%d %d\n" % (level, coins[len(coins) // 2]))
+    if args.measured_file:
+        with open(args.measured_file, "w", encoding="utf-8") as f:
+            f.write("# level, then the most coins, props used and traffic blasted of any seed (%s),\n"
+                    "# written by tools/sweep/sweep.py --measured-file\n" % args.seeds)
+            for level in levels:
+                best = [max(results[(level, s)].get(k, 0) for s in seeds) for k in ("coins", "propsUsed", "crashCars")]
+                f.write("%d %d %d %d\n" % (level, *best))
     return 1 if missing else 0
 
 
