@@ -18,6 +18,7 @@
 #include "platform/ui/UIBoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIRawImage.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "profile/PlayerData.h"
@@ -318,8 +319,13 @@ void GameEndingScoreControllor::ShowCharacter() {
     // showcase's render layer, or its portrait where nothing films it.
     if (!tranCharacterParent) return;
     const int model = ModelData::GetValidId(PlayerData::Instance().GetSelectedModel());
-    if (!showcase_) showcase_ = HeroShowcase::Create(tranCharacterParent, {300, 380}, "Character");
-    showcase_->transform()->SetLocalPosition({0, 20, 0});
+    if (!showcase_) {
+        // Wide and low: the kart fills the width and stands on the podium.
+        showcase_ = HeroShowcase::Create(tranCharacterParent, {450, 290}, "Character");
+        // In front of the rays and the podium, under the name plate.
+        if (UIRawImage* image = showcase_->image()) image->sortingOrder = 32;
+    }
+    showcase_->transform()->SetLocalPosition({0, -52, 0});
     showcase_->SetModels({PlayerData::Instance().GetSelectedModel()});
     showcase_->gameObject()->SetActive(true);
     showcase_->ShowIndex(0, true);

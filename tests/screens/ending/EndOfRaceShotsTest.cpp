@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIRoot.h"
 #include "race/flow/GameController.h"
+#include "race/scenes/RaceScenes.h"
 #include "screens/ending/EndOfRaceFixture.h"
 #include "screens/ending/GameEndingScoreControllor.h"
 
@@ -41,6 +42,7 @@ protected:
 };
 
 TEST_F(EndOfRaceShotsTest, WinWithThreeStars) {
+    RaceScenes::withLooks = true;  // the winner's model stands on the podium
     ASSERT_TRUE(EnterLevel(1));
     Earnings e;
     e.coins = 42;
