@@ -202,7 +202,8 @@ int GameApp::RunHeadless() {
     }
     // The null device: cameras and draws are counted, not drawn.
     RenderSystem::Install(nullptr)->SetScreenSize(options_.windowWidth, options_.windowHeight);
-    UISystem::Install();
+    // The screens run as in a window, but nobody sees their layout: a walk a second.
+    UISystem::Install()->walkInterval = 60;
     // A headless run is a demo session: the driver races, the terminal follows.
     HeadlessRace::Options race;
     race.level = options_.level;

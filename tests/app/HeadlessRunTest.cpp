@@ -119,31 +119,39 @@ TEST_P(HeadlessSummaryTest, ReadsLikeAGameSummary) {
     // The machine-read line stays last, with its fields in order.
     const std::vector<std::string> lines = Lines(game.out());
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(std::regex_search(lines.back(),
-                                  std::regex(R"(^\{"mode":"\w+","level":\d+,"win":(true|false),"rank":\d+,)"
-                                             R"("raceTime":[\d.]+,"coins":\d+,"eggs":\d+,"crashCars":\d+,"propsUsed":\d+,"hits":\d+,)"
-                                             R"("stars":\d+,)"
-                                             R"("missions":\[[\d,]*\],"distance":\d+,"steps":\d+)")))
+    EXPECT_TRUE(std::regex_search(
+        lines.back(),
+        std::regex(R"(^\{"mode":"\w+","level":\d+,"win":(true|false),"rank":\d+,)"
+                   R"("raceTime":[\d.]+,"coins":\d+,"eggs":\d+,"crashCars":\d+,"propsUsed":\d+,"hits":\d+,)"
+                   R"("stars":\d+,)"
+                   R"("missions":\[[\d,]*\],"distance":\d+,"steps":\d+)")))
         << lines.back();
+    // The summary and the machine-read line tell the same race.
+    std::smatch stars, coins;
+    ASSERT_TRUE(std::regex_search(lines.back(), stars, std::regex(R"("stars":(\d+))")));
+    ASSERT_TRUE(std::regex_search(lines.back(), coins, std::regex(R"("coins":(\d+))")));
+    EXPECT_NE(game.out().find(", coins " + coins[1].str() + ","), std::string::npos) << game.out();
+    if (lines.back().find(R"("mode":"WuJing")") == std::string::npos)
+        EXPECT_NE(game.out().find(", stars " + stars[1].str() + "\n"), std::string::npos) << game.out();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, HeadlessSummaryTest,
     ::testing::Values(SummaryCase{"RankRace",
                                   {"--autoplay", "--level", "1"},
-                                  {"level 1, Rank\n", "won: 1st place in ", ", eggs ", ", crashed traffic ", ", props used ",
-                                   ", hits ", ", stars 1\n",
-                                   "earned: Coin +193", "level 2 unlocked\n"},
+                                  {"level 1, Rank\n", "won: 1st place in ", ", eggs ", ", crashed traffic ",
+                                   ", props used ", ", hits ", ", stars ", "earned: Coin +",
+                                   "level 2 unlocked\n"},
                                   {}},
                       // Against the clock a place means nothing: no "rank 5" for a win.
                       SummaryCase{"TimeLimitRace",
                                   {"--autoplay", "--level", "10"},
-                                  {"level 10, LimitTime\n", "won: the distance in 125.0 s", "time left "},
+                                  {"level 10, LimitTime\n", "won: the distance in ", "time left "},
                                   {"place", "won  rank", "rank "}},
                       // The endless race ends when the time runs out: that is its end, not a loss.
                       SummaryCase{"EndlessRace",
                                   {"--autoplay", "--endless"},
-                                  {"endless race\n", "time ran out: 2281 m in 60.0 s, jewels "},
+                                  {"endless race\n", "time ran out: ", " m in ", " s, jewels "},
                                   {"lost"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

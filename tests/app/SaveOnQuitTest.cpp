@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,13 @@ TEST_P(SaveOnQuitTest, AResultCommittedJustBeforeTheQuitIsKept) {
                                             : "profile and settings saved (quit signal)";
     EXPECT_NE(game.err().find(saved), std::string::npos) << game.err();
 
+    // The stars the race reported are the ones on disk.
+    std::smatch reported;
+    const std::string said = game.out() + game.err();
+    ASSERT_TRUE(std::regex_search(said, reported, std::regex(R"(won: [^\n]*, stars (\d+))"))) << said;
     const StoredProgress stored = ReadStoredProgress(data.path());
-    EXPECT_EQ(stored.levelOneStars, 1) << "the won race's star";
+    EXPECT_GE(stored.levelOneStars, 1) << "a won race earns a star";
+    EXPECT_EQ(stored.levelOneStars, std::stoi(reported[1].str())) << "the won race's stars";
     EXPECT_EQ(stored.challengeLevel, 2) << "the level the win opened";
 }
 

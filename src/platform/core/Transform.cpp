@@ -5,7 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
-const std::string& Transform::name() const { return gameObject_->name(); }
+const std::string& Transform::name() const {
+    return gameObject_->name();
+}
 
 Transform* Transform::root() {
     Transform* t = this;
@@ -13,7 +15,9 @@ Transform* Transform::root() {
     return t;
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject_->children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject_->children_.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& children = gameObject_->children_;
@@ -63,7 +67,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings().size()) - 1);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -85,6 +91,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
     parent_ = newParent;
+    ++changes;
     if (newParent) {
         gameObject_->scene_ = nullptr;
         newParent->gameObject_->children_.push_back(std::move(owned));
@@ -107,7 +114,10 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    ++changes;
+}
 
 Quaternion Transform::rotation() const {
     return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
@@ -115,6 +125,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+    ++changes;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -140,17 +151,21 @@ void Transform::Translate(Vector3 delta, Space space) {
 
 void Transform::Rotate(Vector3 eulerDegrees, Space space) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = (localRotation_ * q).normalized();
-    else
+        ++changes;
+    } else {
         SetRotation(q * rotation());
+    }
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).normalized();
-    else
+        ++changes;
+    } else {
         SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+    }
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {

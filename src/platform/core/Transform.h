@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject, and its place in the object tree.
 // World values are derived from the parent chain on demand (no shear).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,15 +39,32 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform* ancestor) const;
 
+    // Counts every write of any transform's place, turn, scale or parent in the
+    // process: a reader of world poses (the physics' colliders) that saw the same
+    // count knows nothing has moved since and can skip its walk over all of them.
+    static inline uint64_t changes = 0;
+
     // Local values.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        ++changes;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        ++changes;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        ++changes;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        ++changes;
+    }
 
     // World values.
     Vector3 position() const;
@@ -72,7 +90,9 @@ public:
     void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
-    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+        LookAt(target.position(), worldUp);
+    }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;

@@ -90,6 +90,7 @@ void PhysicsSystem::Insert(Collider* c) {
 
 void PhysicsSystem::Add(Collider* c) {
     if (c->inPhysicsWorld() || !c->gameObject()) return;
+    collidersDirty_ = true;
     Insert(c);
     auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c->physicsKey(),
                                [](const Collider* x, uint64_t k) { return x->physicsKey() < k; });
@@ -98,6 +99,7 @@ void PhysicsSystem::Add(Collider* c) {
 
 void PhysicsSystem::Remove(Collider* c) {
     if (!c->inPhysicsWorld()) return;
+    collidersDirty_ = true;
     backend_->RemoveCollider(c->handle_);
     c->handle_ = -1;
     if (c->attached_) c->attached_->simDirty_ = true;
@@ -116,6 +118,7 @@ void PhysicsSystem::Rebuild(Collider* c) {
 }
 
 void PhysicsSystem::ShapeChanged(Collider* c) {
+    collidersDirty_ = true;
     if (c->attached_) c->attached_->simDirty_ = true;
 }
 
@@ -232,6 +235,8 @@ void PhysicsSystem::SyncBodies() {
 }
 
 void PhysicsSystem::SyncColliders() {
+    // Rays and overlaps in a step mostly come with nothing moved in between.
+    if (!collidersDirty_ && syncedChanges_ == Transform::changes) return;
     for (Collider* c : colliders_) {
         const PhysicsBox pose = c->ComputeWorldPose();
         if (SameBox(pose, c->worldPose_)) continue;
@@ -239,6 +244,8 @@ void PhysicsSystem::SyncColliders() {
         c->worldBox_ = OrientedBox::From(pose);
         backend_->SetColliderBox(c->handle_, pose);
     }
+    syncedChanges_ = Transform::changes;
+    collidersDirty_ = false;
 }
 
 void PhysicsSystem::SyncTransforms() {
@@ -392,7 +399,8 @@ bool NearerHit(const RaycastHit& x, const RaycastHit& y) {
 void PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                std::vector<RaycastHit>& hits) {
     hits.clear();
-    VisitRayHits(origin, direction, maxDistance, layerMask, [&](const RaycastHit& hit) { hits.push_back(hit); });
+    VisitRayHits(origin, direction, maxDistance, layerMask,
+                 [&](const RaycastHit& hit) { hits.push_back(hit); });
     std::sort(hits.begin(), hits.end(), NearerHit);
 }
 

@@ -115,4 +115,8 @@ private:
     std::vector<Ref<Component>> receivers_;
     bool delivering_ = false;
     Vector3 gravity_{0, -9.81f, 0};
+    // The colliders' world poses were computed at this Transform::changes count;
+    // a shape or the collider set changing marks them stale as well.
+    uint64_t syncedChanges_ = ~0ull;
+    bool collidersDirty_ = true;
 };

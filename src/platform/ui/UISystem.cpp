@@ -46,6 +46,7 @@ void UISystem::FrameBegin() {
 }
 
 void UISystem::Render() {
+    if (walkInterval > 1 && renders_++ % static_cast<uint64_t>(walkInterval) != 0) return;
     KeepArtAtScreenScale();
     batcher_.Collect();
     RenderSystem* render = RenderSystem::Get();

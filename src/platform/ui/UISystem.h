@@ -24,6 +24,10 @@ public:
     UIFocusNavigator& focus() { return focus_; }
     // The walk whose hit boxes input uses (the last drawn frame).
     uint64_t walkFrame() const { return batcher_.frame(); }
+    // Frames between two layout walks. A headless run, with nobody looking or
+    // pointing, walks its screens only now and then: the walk over every
+    // module's tree would otherwise cost as much as the race itself.
+    int walkInterval = 1;
 
     void FrameBegin() override;
     void Render() override;
@@ -35,4 +39,5 @@ private:
     UIBatcher batcher_;
     UIInputRouter router_;
     UIFocusNavigator focus_;
+    uint64_t renders_ = 0;
 };
