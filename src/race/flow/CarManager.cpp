@@ -18,6 +18,7 @@
 #include "platform/render/Animator.h"
 #include "profile/PlayerData.h"
 #include "props/PropControl.h"
+#include "props/PropType.h"
 #include "race/cars/CarMove.h"
 #include "race/cars/OpponenetCarControl.h"
 #include "race/cars/PlayerCarControl.h"
@@ -59,17 +60,14 @@ void CarManager::Start() {
 void CarManager::FixedUpdate() {
     if (!GameData::IsRunning()) return;
     const float step = Time::fixedDeltaTime();
-    interimProps_.Step(step);
     if (!isStart || isFinish) return;
     RefereeStep(step);
 }
 
 void CarManager::Reborn() {
     RaceReferee::Reborn();
-    if (playerCar) {
-        float seconds = GameData::Instance ? GameData::Instance->SpeedUpTime : 0;
-        StartSpeedUp(playerCar->propCon, seconds);
-    }
+    // The revive's free speed-up is a speed-up prop used at once.
+    if (playerCar && playerCar->propCon) playerCar->propCon->UsePropByType(PropType::SpeedUp);
     if (RaceHooks::flashPropButtons) RaceHooks::flashPropButtons();
 }
 
@@ -169,9 +167,19 @@ void CarManager::InitCarModel() {
     }
 }
 
+void CarManager::StartSpeedUp(PropControl* prop, float seconds) {
+    if (prop) prop->StartSpeedUp(seconds);
+}
+
+void CarManager::StartShapeShift(PropControl* prop, float seconds) {
+    if (prop) prop->StartShapeShift(seconds);
+}
+
 std::vector<CarMove*>& CarManager::GetPreCarList(const CarMove* car, int preCount) {
     targetCarList.clear();
-    sortCarList = GetCarMoveSortList();
+    // Sorted in place into the member: a missile's launch allocates nothing.
+    sortCarList.assign(carMoveList.begin(), carMoveList.end());
+    std::stable_sort(sortCarList.begin(), sortCarList.end(), CompareList);
     for (CarMove* other : sortCarList) {
         if (static_cast<int>(targetCarList.size()) >= preCount) break;
         if (other != car && other->moveLen > car->moveLen) targetCarList.push_back(other);

@@ -4,14 +4,13 @@
 // answers the props' questions about the racers (who is ahead, who is nearest).
 // The referee's state and rules come from RaceReferee, judging this roster; the
 // race reaches both through CarManager::Instance. The speed-up and robot-form
-// timers are an interim seam (InterimPropTimers) until the props time them.
+// states are timed by each car's prop holder.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
-#include "props/InterimPropTimers.h"
 #include "race/flow/RaceReferee.h"
 
 class CarMove;
@@ -67,11 +66,10 @@ public:
 
     // The interim speed-up and robot form (the race display's prop buttons and
     // the revive use them) until the prop controller runs its own timed states.
-    void StartSpeedUp(PropControl* prop, float seconds) { interimProps_.StartSpeedUp(prop, seconds); }
-    void StartShapeShift(PropControl* prop, float seconds) { interimProps_.StartShapeShift(prop, seconds); }
+    void StartSpeedUp(PropControl* prop, float seconds);
+    void StartShapeShift(PropControl* prop, float seconds);
 
 private:
     Transform* SpawnModel(const std::string& prefabName, Transform* parent, Vector3 scale);
     CarMove* WireRacer(Transform* slot, int id, bool player);
-    InterimPropTimers interimProps_{*this};
 };

@@ -116,6 +116,8 @@ TEST_F(LoadingPageTest, RestartSavesAndReloadsTheRaceThroughTheWholeSequence) {
     const std::string file = dataDir_ + "/PlayerData";
     std::filesystem::remove(file);
     GameController* old = GameController::Instance;
+    // Ids, not addresses: the new controller may well reuse the freed block.
+    const auto oldId = old->GetInstanceID();
     old->RestartGame();
     EXPECT_TRUE(std::filesystem::exists(file)) << "the profile is saved first";
     EXPECT_FALSE(GlobalConst::IsReady || GlobalConst::IsUIReady);
@@ -127,7 +129,8 @@ TEST_F(LoadingPageTest, RestartSavesAndReloadsTheRaceThroughTheWholeSequence) {
         started = !page->isShown();
     }
     ASSERT_TRUE(started);
-    EXPECT_NE(GameController::Instance, old) << "a new race scene";
+    ASSERT_NE(GameController::Instance, nullptr);
+    EXPECT_NE(GameController::Instance->GetInstanceID(), oldId) << "a new race scene";
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GameScene");
 }
 
