@@ -49,11 +49,16 @@ void GameRebornControllor::Init() {
     if (goCancelBtn) goCancelBtn->AddEventListener([this] { CloseBtnOnClick(); });
     if (goUpgradeBtn) goUpgradeBtn->AddEventListener([this] { UpgradeBtnOnClick(); });
     if (goRebornBtn) goRebornBtn->AddEventListener([this] { RebornBtnOnClick(); });
+    // An upgrade bought on the character screen over the offer changes the hint.
+    CharacterDetailControllor::refreshRebornTips = [this] { RefreshTipsNum(); };
     UIBoxBase::Init();
 }
 
 void GameRebornControllor::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        CharacterDetailControllor::refreshRebornTips = nullptr;
+    }
 }
 
 bool GameRebornControllor::EarlyLevelFree() {
@@ -72,6 +77,23 @@ int GameRebornControllor::AffordableUpgrades(int modelId, int coins) {
         ++count;
     }
     return count;
+}
+
+// The upgrade hint: how far the current coins take the selected character.
+void GameRebornControllor::RefreshTipsNum() {
+    PlayerData& profile = PlayerData::Instance();
+    ModelData& models = ModelData::Instance();
+    const int m = profile.GetSelectedModel();
+    const int top = m - m % 100 + models.GetMaxLevel(ModelData::GetValidId(m));
+    const bool atTop = m >= top;
+    if (goUpgradeBtn) goUpgradeBtn->gameObject()->SetActive(!atTop);
+    if (goUpgradeDesc) goUpgradeDesc->SetActive(!atTop);
+    if (goManjiDesc) goManjiDesc->SetActive(atTop);
+    if (textDesc1) textDesc1->SetText("A stronger kart gets you further. Upgrade " + models.GetName(ModelData::GetValidId(m)) + "!");
+    if (textDesc2) textDesc2->SetText(models.GetName(ModelData::GetValidId(m)) + " is at the top level!");
+    const int upgrades = atTop ? 0 : AffordableUpgrades(m, profile.GetItemNum(ItemType::Coin));
+    if (goTips) goTips->SetActive(upgrades != 0);
+    if (textTipsNum) textTipsNum->SetText(std::to_string(upgrades));
 }
 
 void GameRebornControllor::Show() {
@@ -95,19 +117,7 @@ void GameRebornControllor::Show() {
     if (imageCostType && !bIsFreeReborn)
         imageCostType->SetSpriteName(costType == ItemType::Coin ? "coin_icon" : "jewel_icon");
 
-    // The upgrade hint: how far the current coins take the selected character.
-    ModelData& models = ModelData::Instance();
-    const int m = profile.GetSelectedModel();
-    const int top = m - m % 100 + models.GetMaxLevel(ModelData::GetValidId(m));
-    const bool atTop = m >= top;
-    if (goUpgradeBtn) goUpgradeBtn->gameObject()->SetActive(!atTop);
-    if (goUpgradeDesc) goUpgradeDesc->SetActive(!atTop);
-    if (goManjiDesc) goManjiDesc->SetActive(atTop);
-    if (textDesc1) textDesc1->SetText("A stronger kart gets you further. Upgrade " + models.GetName(ModelData::GetValidId(m)) + "!");
-    if (textDesc2) textDesc2->SetText(models.GetName(ModelData::GetValidId(m)) + " is at the top level!");
-    const int upgrades = atTop ? 0 : AffordableUpgrades(m, profile.GetItemNum(ItemType::Coin));
-    if (goTips) goTips->SetActive(upgrades != 0);
-    if (textTipsNum) textTipsNum->SetText(std::to_string(upgrades));
+    RefreshTipsNum();
     RaceHooks::Analytics("Gift_Reborn", {"State", "弹出次数"});
 
     if (RaceScenes::autoplay) Invoke("AnswerForTheDriver", 0, [this] { AnswerForTheDriver(); });

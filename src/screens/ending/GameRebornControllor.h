@@ -59,6 +59,9 @@ public:
     // A rewarded advert's answer.
     void CompleteMethod(bool completed, const std::string& advertiser);
     void SetCancelBt(bool state);
+    // The upgrade button, its badge and the top-level text for the selected
+    // character and the coins now.
+    void RefreshTipsNum();
 
     // How many successive upgrades of character `modelId` `coins` pay for.
     static int AffordableUpgrades(int modelId, int coins);

@@ -283,6 +283,17 @@ TEST_F(EndOfRaceTest, ReviveUpgradeLinkOpensTheCharacterScreenOnTheSelectedHero)
     EXPECT_TRUE(Showing(M::CharacterDetail));
     EXPECT_EQ(CharacterDetailControllor::Instance->modelIndex, 2) << "not the selected hero's type";
     EXPECT_TRUE(data()->IsPause()) << "the race waits under the character screen";
+    // Coins earned meanwhile (a purchase on that screen) show on the offer's badge once it closes.
+    GameRebornControllor* offer = GameRebornControllor::Instance;
+    profile().SetItemNum(ItemType::Coin, 0);
+    offer->RefreshTipsNum();
+    EXPECT_FALSE(offer->goTips->activeSelf());
+    profile().SetItemNum(ItemType::Coin, ModelData::Instance().GetUpgradeCost(303));
+    CharacterDetailControllor::Instance->Hide();
+    Frame({}, kFrame);
+    EXPECT_TRUE(Showing(M::GameReborn));
+    EXPECT_TRUE(offer->goTips->activeSelf());
+    EXPECT_EQ(offer->textTipsNum->text(), "1");
 }
 
 // How many successive upgrades the coins pay for, from the character table's prices.
