@@ -72,8 +72,9 @@ CarCameraFollow* RaceCamera() {
 
 void PropControl::Init() {
     inited_ = true;
+    // Only looked up: the scene makes and fills the pool; a bare race gets one
+    // on its first launch.
     itemPool = PropItems::ItemPool();
-    if (!itemPool) itemPool = PropItems::EnsureItemPool();
     if (!carMove) carMove = GetComponent<CarMove>();
     if (!carParticleControl) carParticleControl = GetComponent<CarParticleControl>();
     if (carMove && !carParticleControl) carParticleControl = carMove->carParticleCon;
@@ -314,7 +315,8 @@ void PropControl::EndMushroom() {
 // ---- launchers ------------------------------------------------------------
 
 Transform* PropControl::SpawnItem(const char* templateName) {
-    if (!inited_ || !itemPool) Init();
+    if (!inited_) Init();
+    if (!itemPool || !itemPool->HasTemplate(templateName)) itemPool = PropItems::EnsureItemPool();
     if (!itemPool) {
         Log::Error("Props", std::string("no ItemPool for ") + templateName);
         return nullptr;
