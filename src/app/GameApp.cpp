@@ -270,6 +270,7 @@ int GameApp::RunWindowed() {
     bool minimized = false;
     bool mouseMoved = false;
     bool resized = false;
+    std::vector<SDL_Event> scripted;
     float sinceResize = 0;  // real seconds since the window's size last changed
     CursorIdleHider cursor;
     auto handle = [&](const SDL_Event& e) {
@@ -283,7 +284,10 @@ int GameApp::RunWindowed() {
             (e.key.keysym.sym == SDLK_F11 ||
              ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
               (e.key.keysym.mod & KMOD_ALT))))
+        {
             window->SetFullscreen(!window->fullscreen());
+            Log::Info("App", window->fullscreen() ? "full screen" : "windowed");
+        }
         if (e.type != SDL_WINDOWEVENT) return;
         switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -351,7 +355,13 @@ int GameApp::RunWindowed() {
         if (cursor.Update(dt, mouseMoved, scene && scene->name() == "GameScene") != wasVisible)
             SDL_ShowCursor(cursor.visible() ? SDL_ENABLE : SDL_DISABLE);
         mouseMoved = false;
-        FeedPresses(frame);
+        // Scripted input takes the same way as the system's: the app's keys too (F11).
+        scripted.clear();
+        FeedPresses(frame, scripted);
+        for (const SDL_Event& se : scripted) {
+            handle(se);
+            Input::ProcessEvent(se);
+        }
         if (frame == options_.closeAt) {
             // Through SDL's queue, as the window manager's close button arrives: seen next frame.
             SDL_Event close{};
@@ -452,7 +462,7 @@ void GameApp::EndWindowedSession() {
     RaceUISeam::leaveAfterResult = false;
 }
 
-void GameApp::FeedPresses(int frame) {
+void GameApp::FeedPresses(int frame, std::vector<SDL_Event>& out) {
     for (const AppOptions::Click& click : options_.clicks) {
         if (frame != click.frame && frame != click.frame + 1) continue;
         SDL_Event e{};
@@ -461,7 +471,7 @@ void GameApp::FeedPresses(int frame) {
             e.type = SDL_MOUSEMOTION;
             e.motion.x = click.x;
             e.motion.y = click.y;
-            Input::ProcessEvent(e);
+            out.push_back(e);
             e = SDL_Event{};
         }
         e.type = frame == click.frame ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -470,7 +480,7 @@ void GameApp::FeedPresses(int frame) {
         e.button.clicks = 1;
         e.button.x = click.x;
         e.button.y = click.y;
-        Input::ProcessEvent(e);
+        out.push_back(e);
     }
     for (const AppOptions::KeyPress& press : options_.presses) {
         const bool down = frame == press.from;
@@ -481,6 +491,6 @@ void GameApp::FeedPresses(int frame) {
         e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.key.keysym.sym = SDL_GetKeyFromName(press.key.c_str());
         e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
-        Input::ProcessEvent(e);
+        out.push_back(e);
     }
 }

@@ -3,6 +3,9 @@
 // drives the engine loop and shuts everything down in order.
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include <SDL_events.h>
 
 #include "app/CommandLine.h"
 #include "race/scenes/GameSession.h"
@@ -31,8 +34,8 @@ private:
     void EndWindowedSession();
     // --preview-module: the scene holding the module, with the module shown once built.
     void StartModulePreview();
-    // The scripted key presses of this frame go to the input facade.
-    void FeedPresses(int frame);
+    // The scripted key presses and clicks of this frame, as SDL events.
+    void FeedPresses(int frame, std::vector<SDL_Event>& out);
     AppOptions options_;
     std::optional<GameSession> session_;
     std::unique_ptr<UIGallery> gallery_;

@@ -38,6 +38,22 @@ TEST(WindowedRunTest, AMutedGameAsksForNoSoundDevice) {
         EXPECT_EQ(game.err().find(noise), std::string::npos) << game.err();
 }
 
+// F11 switches to full screen and back, as the player's keys reach the game.
+TEST(WindowedRunTest, F11TogglesFullScreen) {
+    TempFolder data("mk-fullscreen");
+    GameProcess game({"--mute", "--frames", "12", "--window", "320x240", "--press", "F11@3", "--press", "F11@8",
+                      "--data-dir", data.path(), "--resources", MK_SHIPPED_RESOURCES},
+                     OffscreenWindowEnv());
+    const int status = game.Wait();
+    if (status != 0 && !std::getenv("CI") &&
+        game.err().find("Run 'mechakart --headless'") != std::string::npos)
+        GTEST_SKIP() << "no offscreen GL window here: " << game.err();
+    ASSERT_EQ(status, 0) << game.err();
+    const size_t on = game.err().find("App: full screen");
+    ASSERT_NE(on, std::string::npos) << game.err();
+    EXPECT_NE(game.err().find("App: windowed", on), std::string::npos) << game.err();
+}
+
 // A race that cannot be set up is not raced: the game goes back to the menus
 // (which plan the next level) and nothing of that race reaches the profile.
 TEST(WindowedRunTest, ARaceThatCannotBeSetUpGoesBackToTheMenus) {
