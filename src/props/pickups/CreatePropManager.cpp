@@ -157,6 +157,28 @@ void CreatePropManager::RunPasses() {
     SpawnItems();
     RecycleItems();
     RecycleGroups();
+    UpdateContacts();
+}
+
+void CreatePropManager::UpdateContacts() {
+    if (!playerCarMove) return;
+    float lo = playerCarMove->moveLen, hi = lo;
+    if (CarManager* cars = CarManager::Instance)
+        for (const CarMove* car : cars->carMoveList) {
+            if (!car) continue;
+            lo = std::min(lo, car->moveLen);
+            hi = std::max(hi, car->moveLen);
+        }
+    lo -= kContactBehind;
+    hi += kContactAhead;
+    for (ItemContentStru& o : usingItemContentList) {
+        if (o.isCar) continue;
+        GameObject* object = o.selfTrans.get();
+        ItemBase* item = object ? object->GetComponent<ItemBase>() : nullptr;
+        if (!item || !item->contact) continue;
+        const bool want = o.pathZ >= lo && o.pathZ <= hi && item->ContactWanted();
+        if (item->contact->activeSelf() != want) item->contact->SetActive(want);
+    }
 }
 
 int CreatePropManager::NextGroupId() {

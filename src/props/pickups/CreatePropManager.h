@@ -29,6 +29,11 @@ public:
     static constexpr int kFramesPerPass = 6;
     static constexpr float kInsertAhead = 100;   // the special group starts this far ahead
     static constexpr float kInsertSpacing = 200;  // at most one insertion per this distance
+    // Pick-ups keep their contact volumes in the physics world only from this
+    // far behind the last racer to this far ahead of the first: a pass comes
+    // every sixth frame, long before a car covers the lead.
+    static constexpr float kContactBehind = 20;
+    static constexpr float kContactAhead = 80;
 
     State runState = State::Run;
     int curLevel = 1;
@@ -55,6 +60,9 @@ public:
     void SpawnItems();
     void RecycleItems();
     void RecycleGroups();
+    // Switches the contact volumes of the spawned pick-ups on near the racers and
+    // off elsewhere, so that rays and the physics step see only what a car can reach.
+    void UpdateContacts();
     // Every pass at once (tests; the first frame of a race).
     void RunPasses();
     // The ids of the groups laid so far, in order (tests, tools).

@@ -14,6 +14,8 @@ public:
     int id = 0;           // the prop-table row or PropType it stands for; 0: none
     int templateId = 0;   // the id its template carries (a spawn starts from it)
     Ref<SpawnPool> pool;  // "ItemPool"
+    // The trigger child tagged "Item" (null for traffic, whose body is its volume).
+    GameObject* contact = nullptr;
 
     // A car touched it (or the magnet drew it in: no car). The base does nothing.
     virtual void GetItem(PropControl* propCon);
@@ -24,6 +26,9 @@ public:
     // Reads what the object needs of the tables once, when its template is built,
     // so that spawning during the race reads none.
     virtual void Prepare() {}
+    // Whether the contact volume may be in the physics world now (a hidden prop
+    // box keeps it off until it shows again).
+    virtual bool ContactWanted() const { return true; }
 
 protected:
     void TakePool();

@@ -75,6 +75,7 @@ GameObject* Build(std::string_view name, Transform* parent, bool withLooks) {
     box->SetIsTrigger(true);
     box->SetSize(shape.size);
     trigger->AddComponent<ItemTrigger>()->item = shape.item;
+    shape.item->contact = trigger;
     const std::string looks = "Items/" + std::string(name);
     if (withLooks && Prefabs::Exists(looks)) {
         if (GameObject* model = Prefabs::Instantiate(looks, root->transform())) {

@@ -20,6 +20,7 @@ public:
     void GetItem(PropControl* propCon) override;
     void Update() override;
     bool taken() const { return returnIn_ > 0; }
+    bool ContactWanted() const override { return !taken(); }
 
 private:
     void ShowChildren(bool show);

@@ -23,6 +23,7 @@
 #include "props/pickups/RandomProp.h"
 #include "race/cars/CarMove.h"
 #include "race/cars/NormalCarItem.h"
+#include "race/flow/CarManager.h"
 #include "race/road/RoadPathManager.h"
 
 namespace {
@@ -226,6 +227,38 @@ TEST_F(CreatePropManagerTest, TheSpecialGroupIsInsertedAtMostOncePer200) {
     EXPECT_EQ(specials, static_cast<long>(std::min<size_t>(special, 11))) << "spawned first";
 }
 
+// Only pick-ups that a racer can reach before the next round keep their
+// volumes in the physics world.
+TEST_F(CreatePropManagerTest, ContactsAreOnlyNearTheRacers) {
+    std::vector<std::string> line;
+    for (int z = 20; z <= 800; z += 20) line.push_back(At(z == 300 ? "RandomProp" : "SmallCoin", 0, z));
+    AddGroups({Row(9012, line), kGroups[0]});
+    SelectLevel(1);
+    StartSpawner({"9012", "9001"});
+    for (int i = 0; i < 4; ++i) PassAt(250);
+    float lo = 1e9f, hi = -1e9f;
+    for (CarMove* car : cars()->carMoveList) {
+        lo = std::min(lo, car->moveLen);
+        hi = std::max(hi, car->moveLen);
+    }
+    int on = 0;
+    for (const ItemContentStru& o : spawner->usingItemContentList) {
+        if (o.parent->name() != "9012") continue;
+        GameObject* contact = o.selfTrans->GetComponent<ItemBase>()->contact;
+        ASSERT_NE(contact, nullptr);
+        const bool near = o.pathZ >= lo - CreatePropManager::kContactBehind &&
+                          o.pathZ <= hi + CreatePropManager::kContactAhead;
+        EXPECT_EQ(contact->activeSelf(), near) << o.prefabName << " at " << o.pathZ;
+        on += near;
+    }
+    EXPECT_GT(on, 3);
+    // A taken box keeps its volume off, even beside the player.
+    auto* box = Spawned("RandomProp").front()->GetComponent<RandomProp>();
+    box->GetItem(playerProps());
+    PassAt(300);
+    EXPECT_FALSE(box->contact->activeSelf());
+}
+
 // A pooled object comes back exactly as its template made it, whatever its
 // last life left on it.
 struct Snapshot {
@@ -243,15 +276,18 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-void Flags(GameObject* o, std::vector<bool>& out) {
+// The contact volume is left out: each round of the spawner sets it from where
+// the racers are (see ContactsAreOnlyNearTheRacers).
+void Flags(GameObject* o, const GameObject* contact, std::vector<bool>& out) {
+    if (o == contact) return;
     out.push_back(o->activeSelf());
-    for (auto& child : o->children()) Flags(child.get(), out);
+    for (auto& child : o->children()) Flags(child.get(), contact, out);
 }
 
 Snapshot Take(GameObject* o) {
     Snapshot s;
-    Flags(o, s.active);
     ItemBase* item = o->GetComponent<ItemBase>();
+    Flags(o, item ? item->contact : nullptr, s.active);
     s.id = item ? item->id : -1;
     if (auto* p = dynamic_cast<PropsBase*>(item)) {
         s.canBeAbsorbed = p->isCanBeAbsorb;

@@ -1,5 +1,6 @@
 #include "props/pickups/PickupFixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +39,16 @@ void PickupFixture::AddGroups(const std::vector<std::string>& rows) {
     std::string table = Shipped("ItemGroupData.txt");
     for (const std::string& row : rows) table += row + "\r\n";  // the tables' line ends
     OverrideTable("ItemGroupData.txt", table);
+    LinkShippedFolders();
+}
+
+void PickupFixture::LinkShippedFolders() {
+    // The copy holds the tables; the looks, layouts and art are the shipped ones.
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(dataDir_) / "resources";
+    for (const auto& entry : fs::directory_iterator(MK_SHIPPED_RESOURCES))
+        if (!fs::exists(root / entry.path().filename()))
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
 }
 
 void PickupFixture::SetBoxChances(const std::vector<float>& player, const std::vector<float>& npc) {
@@ -63,6 +74,7 @@ void PickupFixture::SetBoxChances(const std::vector<float>& player, const std::v
         out += line + "\r\n";
     }
     OverrideTable("PropConfigData.txt", out);
+    LinkShippedFolders();
 }
 
 CreatePropManager* PickupFixture::StartSpawner(const std::vector<std::string>& ids, bool endless) {

@@ -33,6 +33,9 @@ protected:
     PropControl* opponentProps(int index = 0);
 
     CreatePropManager* spawner = nullptr;
+
+private:
+    void LinkShippedFolders();
 };
 
 // "Name^x*0*z^" for group contents.
