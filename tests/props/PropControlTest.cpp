@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct UseCase {
     float maxFactor;       // the user's top speed over its base right after
     float lasts;           // seconds the state lasts (0: not timed here)
 };
+
+// Test names show the prop, not the bytes of the case.
+void PrintTo(const UseCase& c, std::ostream* os) {
+    *os << EnumName(c.type);
+}
 
 class PropUseTest : public PropControlTest, public ::testing::WithParamInterface<UseCase> {};
 
@@ -240,6 +246,10 @@ struct HitCase {
     Effect effect;
     bool guardedWhenInvincible;  // also: leaves the car invincible
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HitTest : public PropControlTest, public ::testing::WithParamInterface<HitCase> {
 protected:
