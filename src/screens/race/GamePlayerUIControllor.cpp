@@ -370,6 +370,12 @@ void GamePlayerUIControllor::UpdateMissions() {
             // The board writes "3I5": "I" is the slash of its art font.
             std::string shown = m->countText;
             std::replace(shown.begin(), shown.end(), 'I', '/');
+            // A reached count goal reads full, not beyond it ("3/3", not "10/3").
+            const bool counted = m->type != MissionType::LimitTime && m->type != MissionType::Ranking;
+            if (m->isComplete && counted && m->curNum > m->maxNum) {
+                const std::string goal = std::to_string(static_cast<int>(m->maxNum));
+                shown = goal + "/" + goal;
+            }
             row.count->SetText(shown);
         }
         SetActive(row.complete, m->isComplete);

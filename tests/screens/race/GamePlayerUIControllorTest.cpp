@@ -350,6 +350,17 @@ TEST_F(RaceDisplayTest, TheMissionRowsFollowTheBoard) {
     board->missionList[0].isComplete = true;
     RunFrames(1);
     EXPECT_TRUE(Shown("Missions/Mission1/Complete"));
+    // Counting on past a reached goal still reads the goal.
+    for (size_t i = 0; i < count; ++i) {
+        MissionStruct& m = board->missionList[i];
+        if (m.type == MissionType::LimitTime || m.type == MissionType::Ranking) continue;
+        m.isComplete = true;
+        m.curNum = m.maxNum + 7;
+        m.countText = std::to_string(static_cast<int>(m.curNum)) + "I" + std::to_string(static_cast<int>(m.maxNum));
+        RunFrames(1);
+        const std::string goal = std::to_string(static_cast<int>(m.maxNum));
+        EXPECT_EQ(LabelText("Missions/Mission" + std::to_string(i + 1) + "/Count"), goal + "/" + goal);
+    }
 }
 
 // ---- steering ----
