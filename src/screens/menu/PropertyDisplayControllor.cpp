@@ -101,11 +101,30 @@ void PropertyDisplayControllor::OnApplicationPause(bool paused) {
 
 void PropertyDisplayControllor::Show() {
     gameObject()->SetActive(true);
+    RefreshAddButtons();
     transform()->SetLocalPosition(GlobalConst::TopHidePos);
     Tweens::LocalMove(transform(), GlobalConst::ShowPos, GlobalConst::PlayTime)->SetEase(Ease::OutCubic);
 }
 
 void PropertyDisplayControllor::Hide() { gameObject()->SetActive(false); }
+
+void PropertyDisplayControllor::Update() {
+    // The scene's modules arrive one per frame after the bar: its shop buttons
+    // are settled once they all exist.
+    ModuleManager* m = SceneManager();
+    if (addButtonsSettled_ || !m || !m->created()) return;
+    addButtonsSettled_ = true;
+    RefreshAddButtons();
+}
+
+void PropertyDisplayControllor::RefreshAddButtons() {
+    // Coins and jewels are sold in the shop: without one their buttons stay hidden.
+    ModuleManager* m = SceneManager();
+    const bool shop = m && m->Controller(M::Shop);
+    MenuUI::SetActive(transform(), "Coin/Add", shop);
+    MenuUI::SetActive(transform(), "Jewel/Add", shop);
+    MenuUI::SetActive(transform(), "Strength/Add", m && m->Controller(M::Strength));
+}
 
 void PropertyDisplayControllor::ChangeLayer() {
     ModuleManager* m = SceneManager();

@@ -41,6 +41,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    void Update() override;
 
     // Follows the render layer of the scene's top module.
     void ChangeLayer();
@@ -68,5 +69,7 @@ private:
     void StartCountDown();
     void CountTo(UILabel* label, int& shown, int value, const char* tweenId);
     static ModuleManager* SceneManager();
+    void RefreshAddButtons();
+    bool addButtonsSettled_ = false;
     int strengthListener_ = 0, coinListener_ = 0, jewelListener_ = 0;
 };

@@ -432,6 +432,12 @@ TEST_F(MainMenuTest, FeatureButtonsShowOnlyForModulesThatExist) {
                           {"Features/SignInBtn", M::SignIn},   {"Features/AchieveBtn", M::Achievement}};
     for (const Case& c : cases)
         EXPECT_EQ(Active(M::MainInterface, c.button), manager->Controller(c.module) != nullptr) << c.button;
+    // The property bar's buttons likewise: coins and jewels need the shop.
+    Show(M::PropertyDisplay);
+    RunFrames(2);
+    EXPECT_EQ(Active(M::PropertyDisplay, "Coin/Add"), manager->Controller(M::Shop) != nullptr);
+    EXPECT_EQ(Active(M::PropertyDisplay, "Jewel/Add"), manager->Controller(M::Shop) != nullptr);
+    EXPECT_TRUE(Active(M::PropertyDisplay, "Strength/Add"));
 }
 }  // namespace
 
