@@ -14,21 +14,33 @@
 #include "props/PropControl.h"
 #include "race/scenes/RaceHooks.h"
 
+namespace {
+// The flow's module requests while the stand-in takes them; a named type so
+// that the stand-in can tell whether a module manager has taken them over.
+struct SeamRoute {
+    RaceUISeam* seam;
+    void operator()(UISceneModuleType m) const { seam->ShowModule(m); }
+};
+bool RoutedHere() { return RaceHooks::showModule.target<SeamRoute>() != nullptr; }
+}  // namespace
+
 void RaceUISeam::Awake() {
     Instance = this;
-    RaceHooks::showModule = [this](UISceneModuleType m) { ShowModule(m); };
+    RaceHooks::showModule = SeamRoute{this};
 }
 
 void RaceUISeam::Start() {
+    // Under a module manager the scene's UI is ready when its modules are made,
+    // and the manager says so; alone, the stand-in is all the UI there is.
+    if (!RoutedHere()) return;
     if (EventLayerController* layers = EventLayerController::Instance) layers->Init();
-    // The race's modules exist from here on: the loading page may open the race.
     GlobalConst::IsUIReady = true;
 }
 
 void RaceUISeam::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
-        RaceHooks::showModule = nullptr;
+        if (RoutedHere()) RaceHooks::showModule = nullptr;
     }
 }
 
