@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "audio/AudioManger.h"
+#include "audio/SoundName.h"
+#include "platform/audio/AudioSystem.h"
 #include "data/DataError.h"
 #include "data/GameLevelData.h"
 #include "data/ItemGroupData.h"
@@ -134,7 +137,15 @@ void CreatePropManager::WarmUp() {
     }
 }
 
+void CreatePropManager::PreloadSounds() {
+    // A first coin must not read a file in the middle of a step.
+    if (AudioManger::Instance())
+        for (SoundName sound : {SoundName::GetCoin, SoundName::Get, SoundName::GetScore})
+            AudioSystem::Preload(EnumName(sound));
+}
+
 void CreatePropManager::Start() {
+    PreloadSounds();
     if (!itemPool) itemPool = Ref<SpawnPool>(PoolManager::Get("ItemPool"));
     if (!itemPool) Log::Error("Items", "no ItemPool: the road stays empty");
     FindPlayer();
@@ -246,7 +257,15 @@ void CreatePropManager::AddGroup(int id) {
         laid.parent = Ref<GameObject>(node);
         laid.pathZ = propGroupTotalLen + o.pos.z;
     }
-    propGroupTotalLen += ItemGroupData::GetGroupLen(objects);
+    float len = ItemGroupData::GetGroupLen(objects);
+    if (!(len >= kMinGroupLen)) {
+        // A group that does not reach ahead would be laid again every round.
+        Log::Error("Items", "Data/ItemGroupData row " + std::to_string(id) +
+                                " column Content: the group is " + std::to_string(len) +
+                                " long; its last object must lie ahead of its start");
+        len = kMinGroupLen;
+    }
+    propGroupTotalLen += len;
 }
 
 void CreatePropManager::InsertGruop() {

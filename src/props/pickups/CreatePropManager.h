@@ -34,6 +34,7 @@ public:
     // every sixth frame, long before a car covers the lead.
     static constexpr float kContactBehind = 20;
     static constexpr float kContactAhead = 80;
+    static constexpr float kMinGroupLen = 10;  // a shorter group still moves the lay position on by this
 
     State runState = State::Run;
     int curLevel = 1;
@@ -75,6 +76,7 @@ public:
 
 private:
     bool FindPlayer();
+    void PreloadSounds();
     void LoadGroupIds();
     void ReadGroups();
     void WarmUp();

@@ -28,8 +28,7 @@ void NormalCarItem::ResetForSpawn() {
     ItemBase::ResetForSpawn();
     CarMove* car = carMove ? carMove : GetComponent<CarMove>();
     if (!car) return;
-    for (const char* routine : {"IECarExplode", "IECarSlip", "IEVertigo", "IEExplodeWatch"})
-        car->StopCoroutine(routine);
+    car->StopTimedStates();  // flip, slip, stun and the blasted car's watch
     car->speed = 1;
     car->maxSpeed = car->origMaxSpeed = CarAssembly::kTrafficTopSpeed;
     car->acceleration = CarAssembly::kTrafficAcceleration;

@@ -27,6 +27,10 @@
 #include "race/flow/GameData.h"
 #include "race/presentation/MechaAnimatorManager.h"
 #include "race/cars/PlayerWheelsRotation.h"
+#include "props/pickups/CreatePropManager.h"
+#include "data/ItemTemplates.h"
+#include "platform/render/Renderer.h"
+#include "race/cars/NormalCarItem.h"
 #include "race/scenes/RaceScenes.h"
 #include "race/scenes/RaceUISeam.h"
 #include "race/presentation/looks/LooksTheme.h"
@@ -77,14 +81,30 @@ TEST_F(RaceSceneLooksTest, BuildsTheSeenRace) {
         ASSERT_EQ(wheels.size(), 4u);
         for (PlayerWheelsRotation* w : wheels) EXPECT_EQ(w->runCar, car);
     }
-    // Traffic on the road, ahead of the grid.
-    int traffic = 0;
-    for (CarMove* c : GameObject::Find("Car")->GetComponentsInChildren<CarMove>())
-        if (c->carType == CarType::NormalCar) {
-            ++traffic;
-            EXPECT_GT(c->moveLen, 50);
-        }
-    EXPECT_EQ(traffic, RaceScenes::trafficCars);
+    // The road from the spawner's first pass: pick-ups ahead of the grid, each
+    // with its model. Level 1 lays no traffic (its groups teach coins and prop
+    // boxes); the pool's traffic templates carry their looks for the levels that do.
+    ASSERT_NE(CreatePropManager::Instance, nullptr);
+    CreatePropManager::Instance->RunPasses();
+    int laid = 0;
+    for (const ItemContentStru& o : CreatePropManager::Instance->usingItemContentList) {
+        ++laid;
+        EXPECT_GT(o.pathZ, player()->moveLen);
+        EXPECT_FALSE(o.selfTrans->GetComponentsInChildren<Renderer>(true).empty()) << o.prefabName;
+    }
+    EXPECT_GT(laid, 0);
+    SpawnPool* items = PoolManager::Get("ItemPool");
+    ASSERT_NE(items, nullptr);
+    for (const ItemTemplate& t : ItemTemplates()) {
+        if (t.type != EditItemType::Traffic) continue;
+        Transform* car = items->Spawn(t.name, nullptr);
+        ASSERT_NE(car, nullptr) << t.name;
+        CarMove* move = car->gameObject()->GetComponent<CarMove>();
+        ASSERT_NE(move, nullptr) << t.name;
+        EXPECT_NE(move->carTransform, nullptr) << t.name << " has its model";
+        EXPECT_NE(car->gameObject()->GetComponent<NormalCarItem>(), nullptr) << t.name;
+        items->Despawn(car);
+    }
     // The wheel trails and sparks are made once the models are in.
     RunUntil([] { return false; }, 0.2f);
     EXPECT_EQ(player()->carParticleCon->traceList.size(), 4u);
