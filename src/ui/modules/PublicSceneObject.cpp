@@ -144,6 +144,14 @@ void PublicSceneObject::Update() {
     }
 }
 
+void PublicSceneObject::FocusCursorCell() {
+    if (x < 0 || y < 0 || x >= xCount || y >= yCount || static_cast<int>(btnPlaceGrid.size()) != xCount) return;
+    const auto& column = btnPlaceGrid[static_cast<size_t>(x)];
+    if (y >= static_cast<int>(column.size())) return;
+    UIButton* b = column[static_cast<size_t>(y)];
+    if (b && b->HasClickHandler() && b->gameObject()->activeInHierarchy()) focusPoint.SetCurrentFocusItem(b);
+}
+
 void PublicSceneObject::ClickFocused() {
     focusPoint.OnClick();
 }
@@ -190,6 +198,9 @@ void PublicSceneObject::KeyBoardHandle(KeyOrder key) {
             if (racing && UIModuleSeams::steer) UIModuleSeams::steer(false, false);
             break;
         case KeyOrder::Enter:
+            // After a layer change the cursor stands on the layer's first button
+            // with nothing shown: Return presses that one (the keys-only way on).
+            if (!racing && !focusPoint.curFocusItem) FocusCursorCell();
             ClickFocused();
             break;
         case KeyOrder::Attack:

@@ -81,6 +81,8 @@ private:
     Coroutine IEChangeLayer(int mask);
     Coroutine IEAddButtons(std::vector<UIButton*> list);
     void ClickFocused();
+    // Focuses the button in the cursor's cell, if there is one that can be clicked.
+    void FocusCursorCell();
     bool IsRacing() const;
     std::vector<std::pair<int, std::function<void()>>> backHandlers_;
     int nextBackId_ = 1;

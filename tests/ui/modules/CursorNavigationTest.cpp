@@ -89,6 +89,25 @@ TEST_F(CursorNavigationTest, ArrowsMoveBetweenButtonsAndWrapRows) {
     EXPECT_EQ(shared->focusPoint.focusPointTrans->transform()->position().x, 300);
 }
 
+TEST_F(CursorNavigationTest, ReturnRightAfterPlacingPressesTheFirstButton) {
+    MakeButton("Left", -300, 0);
+    MakeButton("StartGame", 0, -200);  // the lowest button: no arrow reaches it from below
+    MakeButton("Right", 300, 0);
+    for (const char* n : {"Left", "StartGame", "Right"})
+        shared->curSelectBtnList.push_back(GameObject::Find(n)->GetComponent<UIButton>());
+    shared->PlaceBtnToGrid(false);
+    ASSERT_EQ(shared->focusPoint.curFocusItem, nullptr) << "placing shows no focus";
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::Enter);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"StartGame"}));
+    ASSERT_NE(shared->focusPoint.curFocusItem, nullptr);
+    EXPECT_EQ(shared->focusPoint.curFocusItem->gameObject()->name(), "StartGame");
+    // With a focus shown, Return presses that one as before.
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::LeftDown);
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::Enter);
+    EXPECT_EQ(clicked.back(), shared->focusPoint.curFocusItem->gameObject()->name());
+    EXPECT_EQ(clicked.size(), 2u);
+}
+
 TEST_F(CursorNavigationTest, HiddenButtonsAreNeverReached) {
     // A row Play, Gift (hidden: its screen is not there yet), Shop; and Buy hidden under a shown panel.
     UIButton* play = MakeButton("Play", -200, 0);
