@@ -9,6 +9,7 @@
 #include "race/flow/GameController.h"
 #include "race/scenes/LoadingPage.h"
 #include "ui/modules/DialogBox.h"
+#include "ui/modules/PublicSceneObject.h"
 
 namespace EndOfRaceFlow {
 void PlaySound(SoundName sound) {
@@ -54,10 +55,8 @@ void SetActive(Transform* root, std::string_view path, bool active) {
 void SetText(Transform* root, std::string_view path, std::string_view text) {
     if (UILabel* label = Find<UILabel>(root, path)) label->SetText(text);
 }
-}  // namespace EndOfRaceFlow
 
-#include "ui/modules/PublicSceneObject.h"
-
-void EndOfRaceFlow::SetBackKey(bool on) {
+void SetBackKey(bool on) {
     if (PublicSceneObject* shared = PublicSceneObject::Existing()) shared->SetIsReceiveAndroidBackKeyEvent(on);
 }
+}  // namespace EndOfRaceFlow

@@ -6,8 +6,8 @@
 
 #include "audio/SoundName.h"
 #include "foundation/UISceneModuleType.h"
-
-class Transform;
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace EndOfRaceFlow {
 void PlaySound(SoundName sound);
@@ -26,18 +26,12 @@ template <class T>
 T* Find(Transform* root, std::string_view path);
 void SetActive(Transform* root, std::string_view path, bool active);
 void SetText(Transform* root, std::string_view path, std::string_view text);
+// The back key reaches the scene's screens (on) or nobody (off).
+void SetBackKey(bool on);
 }  // namespace EndOfRaceFlow
-
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 
 template <class T>
 T* EndOfRaceFlow::Find(Transform* root, std::string_view path) {
     Transform* t = Child(root, path);
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
-
-namespace EndOfRaceFlow {
-// The back key reaches the scene's screens (on) or nobody (off).
-void SetBackKey(bool on);
-}  // namespace EndOfRaceFlow

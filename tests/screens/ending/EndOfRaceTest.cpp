@@ -157,6 +157,19 @@ TEST_F(EndOfRaceTest, ContinueCountsThreeTwoOneWithTheBackKeyOffThenResumes) {
     EXPECT_GT(player()->moveLen, paused.playerLen) << "the race runs again";
 }
 
+TEST_F(EndOfRaceTest, TheBackKeyPausesTheRaceAndAgainContinuesIt) {
+    ASSERT_TRUE(EnterLevel(1));
+    Run(1);
+    PressKey(SDLK_ESCAPE);
+    ASSERT_TRUE(Showing(M::GamePause));
+    EXPECT_TRUE(data()->IsPause());
+    PressKey(SDLK_ESCAPE);
+    EXPECT_FALSE(Showing(M::GamePause));
+    EXPECT_TRUE(Showing(M::GameResume));
+    EXPECT_TRUE(RunUntil([this] { return !data()->IsPause(); }, 5));
+    EXPECT_FALSE(Showing(M::GameResume));
+}
+
 TEST_F(EndOfRaceTest, PauseRestartCostsOneStrengthOrOpensTheOffer) {
     struct Case {
         int strength;
