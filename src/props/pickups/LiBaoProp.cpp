@@ -22,10 +22,11 @@ void LiBaoProp::Init() {
         return;
     }
     isShow = true;
+    SetFrameWork(!modelArray.empty());  // the models turn
 }
 
 void LiBaoProp::Update() {
-    PropsBase::Update();
+    if (isUseAbsorbing || AbsorbPending()) PropsBase::Update();
     const float turn = kDegreesPerSecond * Time::deltaTime();
     for (Transform* model : modelArray) model->Rotate(Vector3::up(), turn, Space::Self);
 }

@@ -15,6 +15,7 @@ void PropsBase::Reset() {
     absorbPending_ = false;
     absorbTarget_.reset();
     absorbDelay_ = absorbElapsed_ = 0;
+    SetFrameWork(false);
 }
 
 void PropsBase::Prepare() {
@@ -32,6 +33,7 @@ void PropsBase::TakeOff() {
     if (gameObject()->activeSelf()) gameObject()->SetActive(false);
     isUseAbsorbing = false;
     absorbPending_ = false;
+    SetFrameWork(false);
 }
 
 void PropsBase::AddValueByID() {
@@ -47,14 +49,19 @@ void PropsBase::UseAbsorbAnim(Transform* target, float delay, float /*offsetZ*/)
     absorbElapsed_ = 0;
     absorbPending_ = absorbDelay_ > 0;
     isUseAbsorbing = !absorbPending_;
+    SetFrameWork(true);
 }
 
 void PropsBase::Update() {
-    if (!absorbPending_ && !isUseAbsorbing) return;
+    if (!absorbPending_ && !isUseAbsorbing) {
+        SetFrameWork(false);
+        return;
+    }
     const float dt = Time::deltaTime();
     GameObject* target = absorbTarget_.get();
     if (!target) {
         absorbPending_ = isUseAbsorbing = false;
+        SetFrameWork(false);
         return;
     }
     if (absorbPending_) {
@@ -70,6 +77,7 @@ void PropsBase::Update() {
     self->SetPosition(at);
     if ((goal - at).magnitude() < kAbsorbReach || absorbElapsed_ > kAbsorbSeconds) {
         isUseAbsorbing = false;
+        SetFrameWork(false);
         GetItem(nullptr);
     }
 }

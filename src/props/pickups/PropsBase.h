@@ -37,6 +37,11 @@ public:
 protected:
     // The first step of every collection: the pool taken, the object switched off.
     void TakeOff();
+    // A pick-up lying still needs no frame calls: the component is enabled only
+    // while it has something to do each frame (a pull, a box's return, a spin).
+    void SetFrameWork(bool busy) {
+        if (enabled() != busy) SetEnabled(busy);
+    }
 
 private:
     Ref<GameObject> absorbTarget_;

@@ -25,6 +25,7 @@ void RandomProp::Init() {
     PropsBase::Init();
     ShowChildren(true);
     returnIn_ = 0;  // a pending return is dropped
+    SetFrameWork(false);
 }
 
 void RandomProp::GetItem(PropControl* propCon) {
@@ -41,13 +42,19 @@ void RandomProp::GetItem(PropControl* propCon) {
     if (propCon->isPlayer)
         if (AudioManger* audio = AudioManger::Instance()) audio->PlaySound(SoundName::GetScore);
     returnIn_ = kReturnSeconds;
+    SetFrameWork(true);
 }
 
 void RandomProp::Update() {
-    if (returnIn_ <= 0 || !GameData::IsRunning()) return;
+    if (returnIn_ <= 0) {
+        SetFrameWork(false);
+        return;
+    }
+    if (!GameData::IsRunning()) return;
     returnIn_ -= Time::deltaTime();
     if (returnIn_ <= 0) {
         returnIn_ = 0;
         ShowChildren(true);
+        SetFrameWork(false);
     }
 }
