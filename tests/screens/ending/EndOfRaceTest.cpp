@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/ItemType.h"
+#include "data/GameLevelData.h"
 #include "data/LevelData.h"
 #include "data/ModelData.h"
 #include "data/RewardData.h"
@@ -460,6 +461,36 @@ TEST_F(EndOfRaceTest, TheLevelResultFitsNarrowScreens) {
             const float x = t->position().x, w = rect->width * t->lossyScale().x / 2;
             EXPECT_LE(std::fabs(x) + w, half + 1) << edge << " reaches off the screen";
         }
+    }
+}
+
+// The score line: seconds for a time-limit win and for a survived elimination,
+// the finishing position otherwise.
+TEST_F(EndOfRaceTest, TheScoreLineFollowsTheModeAndOutcome) {
+    struct Case {
+        GameLevelModel model;
+        bool win;
+        bool seconds;
+    };
+    const Case cases[] = {{GameLevelModel::Rank, true, false},     {GameLevelModel::Rank, false, false},
+                          {GameLevelModel::LimitTime, true, true}, {GameLevelModel::LimitTime, false, false},
+                          {GameLevelModel::Weedout, false, true},  {GameLevelModel::Weedout, true, false},
+                          {GameLevelModel::DualMeet, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.model)) + (c.win ? " won" : " lost"));
+        TearDown();
+        SetUp();
+        int level = 0;
+        for (int id = 1; id <= GlobalConst::MaxLevel() && !level; ++id)
+            if (GameLevelData::Instance().GetGameLevelModelValue(id) == c.model) level = id;
+        ASSERT_GT(level, 0) << "no level of this mode";
+        ASSERT_TRUE(EnterLevel(level));
+        Run(2.5f);
+        ASSERT_TRUE(FinishLevel(c.win, Earnings{}));
+        const RaceResult& r = Result()->result();
+        ASSERT_GE(r.raceTime, 2.0f);
+        EXPECT_EQ(Text(ResultRoot(), "LevelMode/RightContent/Score/Count"),
+                  c.seconds ? std::to_string(static_cast<int>(r.raceTime)) + "(s)" : "Rank " + std::to_string(r.rank));
     }
 }
 
