@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "data/DataError.h"
 #include "data/GameLevelData.h"
+#include "data/ItemTemplates.h"
 #include "data/ItemGroupData.h"
 #include "data/WuJingConfigData.h"
 #include "foundation/ConvertTool.h"
@@ -119,14 +120,7 @@ void CreatePropManager::WarmUp() {
     }
     SpawnPool* pool = itemPool.get();
     if (!pool) return;
-    // As many of each template as all the race's groups hold together: more
-    // than can ever be out at once (objects live from 900 ahead to 200 behind).
-    std::map<std::string, int, std::less<>> wanted;
-    for (const auto& [id, objects] : groups_) {
-        std::map<std::string, int, std::less<>> inGroup;
-        for (const ItemContentStru& o : objects) ++inGroup[o.prefabName];
-        for (const auto& [name, n] : inGroup) wanted[name] += (id == insertId ? 2 : 1) * n;
-    }
+    const std::map<std::string, int, std::less<>> wanted = PeakCounts();
     std::vector<Transform*> made;
     for (const auto& [name, n] : wanted) {
         if (!pool->HasTemplate(name)) continue;
@@ -135,6 +129,44 @@ void CreatePropManager::WarmUp() {
             if (Transform* t = pool->Spawn(name, transform())) made.push_back(t);
         for (Transform* t : made) pool->Despawn(t);
     }
+}
+
+std::map<std::string, int, std::less<>> CreatePropManager::PeakCounts() {
+    // The groups in the order they are laid (the first once, then the rest
+    // over and over), a few rounds of the list.
+    std::vector<int> order;
+    for (const std::string& text : itemGroupIDList)
+        if (const auto id = ConvertTool::ParseInt(text)) order.push_back(*id);
+    std::vector<int> laid;
+    if (!order.empty()) laid.push_back(order[0]);
+    for (int round = 0; round < kWarmUpRounds && order.size() > 1; ++round)
+        laid.insert(laid.end(), order.begin() + 1, order.end());
+    // Where every object of those groups lies, by template.
+    std::map<std::string, std::vector<float>, std::less<>> at;
+    float start = 0;
+    for (int id : laid) {
+        const auto& objects = Group(id);
+        for (const ItemContentStru& o : objects) at[o.prefabName].push_back(start + o.pos.z);
+        start += std::max(ItemGroupData::GetGroupLen(objects), kMinGroupLen);
+    }
+    // The most of each that lie in one stretch of road the spawner keeps out at
+    // once (traffic drives on ahead and stays out longer), plus one special group.
+    std::map<std::string, int, std::less<>> peak;
+    for (auto& [name, spots] : at) {
+        std::sort(spots.begin(), spots.end());
+        const ItemTemplate* traffic = FindItemTemplate(name);
+        const float span = (kSpawnAhead + kRecycleBehind + kWarmUpMargin) *
+                           (traffic && traffic->type == EditItemType::Traffic ? 2.0f : 1.0f);
+        int most = 0;
+        for (size_t first = 0, last = 0; last < spots.size(); ++last) {
+            while (spots[last] - spots[first] > span) ++first;
+            most = std::max(most, static_cast<int>(last - first + 1));
+        }
+        peak[name] = most;
+    }
+    if (groups_.count(insertId))
+        for (const ItemContentStru& o : groups_[insertId]) ++peak[o.prefabName];
+    return peak;
 }
 
 void CreatePropManager::PreloadSounds() {

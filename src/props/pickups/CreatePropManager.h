@@ -34,7 +34,11 @@ public:
     // every sixth frame, long before a car covers the lead.
     static constexpr float kContactBehind = 20;
     static constexpr float kContactAhead = 80;
-    static constexpr float kMinGroupLen = 10;  // a shorter group still moves the lay position on by this
+    static constexpr float kMinGroupLen = 10;
+    // The pool is filled before the race with the most of each template that the
+    // first rounds of the group list keep out at once; more are made if needed.
+    static constexpr int kWarmUpRounds = 3;
+    static constexpr float kWarmUpMargin = 100;  // a shorter group still moves the lay position on by this
 
     State runState = State::Run;
     int curLevel = 1;
@@ -77,6 +81,7 @@ public:
 private:
     bool FindPlayer();
     void PreloadSounds();
+    std::map<std::string, int, std::less<>> PeakCounts();
     void LoadGroupIds();
     void ReadGroups();
     void WarmUp();
