@@ -9,6 +9,9 @@ namespace {
 // userIndex2 marks what an object stands for.
 constexpr int kKindCollider = 1;
 constexpr int kKindBody = 2;
+constexpr int kKindParked = 3;
+// Where parked colliders wait: far beyond any road.
+constexpr float kParkedAt = 1.0e7f;
 
 btVector3 ToBt(Vector3 v) {
     return {v.x, v.y, v.z};
@@ -95,8 +98,9 @@ PhysicsBackend::Handle BulletPhysicsBackend::NewSlot() {
         return h;
     }
     slots_.emplace_back();
-    // Every slot can be freed without the free list growing in the middle of a step.
+    // Every slot can be freed or parked without a list growing in the middle of a step.
     freeSlots_.reserve(slots_.capacity());
+    parked_.reserve(slots_.capacity());
     return static_cast<Handle>(slots_.size() - 1);
 }
 
@@ -108,14 +112,68 @@ void BulletPhysicsBackend::FreeSlot(Handle h) {
         --bodyCount_;
     } else {
         world_->removeCollisionObject(slot.object.get());
-        --colliderCount_;
+        if (slot.parked)
+            std::erase(parked_, h);
+        else
+            --colliderCount_;
     }
     slot = Slot{};
     freeSlots_.push_back(h);
 }
 
+PhysicsBackend::Handle BulletPhysicsBackend::TakeParked(int group, int mask, int flags, Vector3 halfExtents) {
+    // The newest parked slot of the kind, one of the same size if there is one
+    // (a new size needs a new shape).
+    int found = -1;
+    for (int i = static_cast<int>(parked_.size()) - 1; i >= 0; --i) {
+        const Slot& slot = At(parked_[static_cast<size_t>(i)]);
+        if (slot.group != group || slot.mask != mask || slot.object->getCollisionFlags() != flags) continue;
+        if (found < 0) found = i;
+        const Vector3 half = slot.box.half;
+        if (std::fabs(std::fabs(halfExtents.x) - half.x) <= 1e-6f &&
+            std::fabs(std::fabs(halfExtents.y) - half.y) <= 1e-6f &&
+            std::fabs(std::fabs(halfExtents.z) - half.z) <= 1e-6f) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) return -1;
+    const Handle h = parked_[static_cast<size_t>(found)];
+    parked_.erase(parked_.begin() + found);
+    return h;
+}
+
 PhysicsBackend::Handle BulletPhysicsBackend::AddCollider(uint64_t key, ColliderRole role, bool isTrigger,
                                                          uint64_t bodyKey, const PhysicsBox& box) {
+    int group = 0;
+    int mask = 0;
+    int flags = 0;
+    if (role == ColliderRole::Body) {
+        flags = btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        group = kBodyCollider;
+        mask = kBodyCollider | kStaticTrigger | kStaticSolid;
+    } else {
+        flags =
+            btCollisionObject::CF_STATIC_OBJECT | (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
+        group = isTrigger ? kStaticTrigger : kStaticSolid;
+        mask = isTrigger ? kBodyCollider : (kBodyCollider | kDynamic);
+    }
+    if (const Handle reused = TakeParked(group, mask, flags, box.halfExtents); reused >= 0) {
+        Slot& slot = At(reused);
+        slot.parked = false;
+        slot.isTrigger = isTrigger;
+        slot.key = key;
+        slot.bodyKey = role == ColliderRole::Body ? bodyKey : 0;
+        btCollisionObject* object = slot.object.get();
+        object->setUserIndex2(kKindCollider);
+        object->setUserIndex3(isTrigger ? 1 : 0);
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        proxy->m_collisionFilterGroup = group;
+        proxy->m_collisionFilterMask = mask;
+        ++colliderCount_;
+        SetColliderBox(reused, box);
+        return reused;
+    }
     Handle h = NewSlot();
     Slot& slot = At(h);
     slot.used = true;
@@ -132,28 +190,34 @@ PhysicsBackend::Handle BulletPhysicsBackend::AddCollider(uint64_t key, ColliderR
     object->setUserIndex(h);
     object->setUserIndex2(kKindCollider);
     object->setUserIndex3(isTrigger ? 1 : 0);
-    int group = 0;
-    int mask = 0;
-    if (role == ColliderRole::Body) {
-        object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        group = kBodyCollider;
-        mask = kBodyCollider | kStaticTrigger | kStaticSolid;
-    } else {
-        object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                                  (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-        group = isTrigger ? kStaticTrigger : kStaticSolid;
-        mask = isTrigger ? kBodyCollider : (kBodyCollider | kDynamic);
-    }
+    object->setCollisionFlags(flags);
     object->setActivationState(ISLAND_SLEEPING);
     world_->addCollisionObject(object, group, mask);
+    slot.group = group;
+    slot.mask = mask;
     ++colliderCount_;
     return h;
 }
 
 void BulletPhysicsBackend::RemoveCollider(Handle collider) {
-    if (collider >= 0 && static_cast<size_t>(collider) < slots_.size() && At(collider).isCollider)
-        FreeSlot(collider);
+    if (collider < 0 || static_cast<size_t>(collider) >= slots_.size()) return;
+    Slot& slot = At(collider);
+    if (!slot.isCollider || !slot.used || slot.parked) return;
+    // Parked: out of every pair and query, far away, kept for the next collider of its kind.
+    btCollisionObject* object = slot.object.get();
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    world_->getPairCache()->removeOverlappingPairsContainingProxy(proxy, dispatcher_.get());
+    proxy->m_collisionFilterGroup = 0;
+    proxy->m_collisionFilterMask = 0;
+    object->setUserIndex2(kKindParked);
+    object->setWorldTransform(
+        btTransform(btQuaternion::getIdentity(), btVector3(kParkedAt, kParkedAt, kParkedAt)));
+    world_->updateSingleAabb(object);
+    slot.parked = true;
+    slot.key = 0;
+    slot.bodyKey = 0;
+    --colliderCount_;
+    parked_.push_back(collider);
 }
 
 void BulletPhysicsBackend::SetColliderBox(Handle collider, const PhysicsBox& box) {

@@ -60,6 +60,13 @@ public:
         std::unique_ptr<btCollisionObject> object;  // a btRigidBody for dynamic bodies
         std::vector<std::unique_ptr<btCollisionShape>> shapes;
         Vector3 gravity;
+        // A removed collider stays in the world, far away and pairing with
+        // nothing, until a collider of the same kind takes it again: pooled
+        // objects switch on and off all race long, and a fresh Bullet object,
+        // shape and tree node each time would allocate in every step.
+        bool parked = false;
+        int group = 0;
+        int mask = 0;
     };
 
 private:
@@ -68,6 +75,8 @@ private:
     const Slot& At(Handle h) const { return slots_[static_cast<size_t>(h)]; }
     btRigidBody* Body(Handle h) const;
     void FreeSlot(Handle h);
+    // A parked collider slot of this kind, unparked; -1 when there is none.
+    Handle TakeParked(int group, int mask, int flags, Vector3 halfExtents);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -77,6 +86,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<Slot> slots_;
     std::vector<Handle> freeSlots_;
+    std::vector<Handle> parked_;
     Vector3 gravity_{0, -9.81f, 0};
     int colliderCount_ = 0;
     int bodyCount_ = 0;
