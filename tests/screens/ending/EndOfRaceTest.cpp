@@ -494,6 +494,21 @@ TEST_F(EndOfRaceTest, TheScoreLineFollowsTheModeAndOutcome) {
     }
 }
 
+TEST_F(EndOfRaceTest, TheResultIgnoresTheBackKeyWhileTheStarsPopAndThenLeavesForTheMenu) {
+    ASSERT_TRUE(EnterLevel(2));
+    Earnings e;
+    e.stars = 2;
+    ASSERT_TRUE(FinishLevel(true, e));
+    PressKey(SDLK_ESCAPE);
+    Click(M::GameEndingScore, "LevelMode/RightContent/Buttons/CloseBtn");
+    EXPECT_FALSE(Leaving()) << "a button acted during the win animation";
+    ASSERT_TRUE(WaitButtons());
+    PressKey(SDLK_ESCAPE);
+    EXPECT_TRUE(Leaving());
+    EXPECT_EQ(GlobalConst::SceneName, SceneType::UIScene);
+    EXPECT_EQ(GlobalConst::ShowModuleType, static_cast<int>(M::MainInterface));
+}
+
 TEST_F(EndOfRaceTest, ALostLevelCreditsNothingAndCountsAFailure) {
     ASSERT_TRUE(EnterLevel(3));
     profile().SetCurrentChallengeLevel(3);
