@@ -20,6 +20,7 @@
 #include "race/presentation/AnimatorManager.h"
 #include "race/scenes/RaceHooks.h"
 #include "screens/character/CharacterDetailRules.h"
+#include "screens/menu/PropertyDisplayControllor.h"
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/GameUIManager.h"
 #include "ui/modules/ModuleManager.h"
@@ -209,6 +210,8 @@ void CharacterDetailControllor::Slide(Transform* half, Vector3 to, bool animate,
 
 void CharacterDetailControllor::Show() {
     PlayerData& profile = PlayerData::Instance();
+    // The property bar moves up to this screen's layer.
+    if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
     UIBoxBase::Show();
     const bool guide = GlobalConst::IsSignIn && profile.GetUIGuideState(UIGuideType::CharaterDetailGuide) &&
                        profile.GetCurrentChallengeLevel() == 3 && modelIndex == 0 && !modelAllStateIds.empty() &&
@@ -455,8 +458,9 @@ void CharacterDetailControllor::Hide() {
     if (inRaceScene()) {
         manager->HideModule(M::PropertyDisplay);
         if (refreshRebornTips) refreshRebornTips();
-    } else if (mainMenuSetModelIndex) {
-        mainMenuSetModelIndex(modelIndex);
+    } else {
+        if (mainMenuSetModelIndex) mainMenuSetModelIndex(modelIndex);
+        if (PropertyDisplayControllor* bar = PropertyDisplayControllor::Instance) bar->ChangeLayer();
     }
 }
 

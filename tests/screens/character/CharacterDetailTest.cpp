@@ -285,8 +285,18 @@ TEST_F(CharacterDetailTest, ClosingInARaceHidesThePropertyBarAndRefreshesTheRevi
 }
 
 TEST_F(CharacterDetailTest, ClosingInTheMenusHandsTheTypeToTheMainMenu) {
-    auto* screen = Open(false, {101}, 0, 0, 0);
+    // The main menu is up under the screen, as when its upgrade button opens it.
+    PlayerData::Instance().SetModelState({101});
+    BuildSceneUI(false);
+    Show(M::MainInterface);
+    RunSeconds(0.3f);
+    auto* screen = Controller<CharacterDetailControllor>(M::CharacterDetail);
     ASSERT_NE(screen, nullptr);
+    Show(M::CharacterDetail);
+    RunSeconds(0.6f);
+    // The property bar rises to the screen's layer and goes back with it.
+    Transform* bar = Module(M::PropertyDisplay);
+    if (bar) EXPECT_EQ(bar->gameObject()->layer(), 12);
     int menuIndex = -1;
     CharacterDetailControllor::mainMenuSetModelIndex = [&](int i) { menuIndex = i; };
     screen->RightOnClick();
@@ -295,6 +305,7 @@ TEST_F(CharacterDetailTest, ClosingInTheMenusHandsTheTypeToTheMainMenu) {
     RunSeconds(0.6f);
     EXPECT_EQ(menuIndex, 2);
     EXPECT_FALSE(screen->gameObject()->activeSelf());
+    if (bar) EXPECT_EQ(bar->gameObject()->layer(), 5);
 }
 
 TEST_F(CharacterDetailTest, TheSummonOfferCallsACharacterForItsPrice) {
