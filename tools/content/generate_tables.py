@@ -612,7 +612,7 @@ def build_levels():
             elif kind == "item":
                 t = max(2, int(boxes_avail * (0.3 + 0.2 * d)))
                 if seen:
-                    t = min(t, seen["props"])
+                    t = min(t, reachable(seen["props"]))
                 missions.append((M_ITEM_BIG if d > 0.5 and t >= 6 else M_ITEM, t))
             elif kind == "hit":
                 missions.append((M_HIT, max(2, 6 - int(4 * d))))
@@ -621,7 +621,7 @@ def build_levels():
             elif kind == "car":
                 t = max(2, int(cars_avail * (0.2 + 0.2 * d)))
                 if seen:
-                    t = min(t, seen["cars"])
+                    t = min(t, reachable(seen["cars"]))
                 missions.append((M_CAR_BIG if d > 0.5 and t >= 6 else M_CAR, t))
         for fallback in ("coin", "crash", "hit", "item"):
             if len(missions) == 3:
@@ -636,7 +636,7 @@ def build_levels():
                 missions.append((M_HIT, max(2, 6 - int(4 * d))))
             elif not seen or seen["props"] >= 1:
                 t = max(2, int(boxes_avail * 0.3))
-                missions.append((M_ITEM, min(t, seen["props"]) if seen else t))
+                missions.append((M_ITEM, min(t, reachable(seen["props"])) if seen else t))
         fruits = [10 + (lv + k * 2) % 6 for k in range(3)]
         bounds = [2 + int(d * 4) + (k == 0) for k in range(3)]
         levels[lv] = dict(mode=mode, laps=laps, use_time=use_time, opp=opp, groups=groups,
@@ -644,6 +644,12 @@ def build_levels():
                           race_time=race_time, missions=missions, fruits=fruits, bounds=bounds,
                           ahead=round(80 + 140 * d), last=round(260 - 150 * d), d=d)
     return levels
+
+
+def reachable(best):
+    """A count target from the best race seen: one short of it, so that a race
+    a little less lucky still makes it."""
+    return best - 1 if best >= 3 else best
 
 
 def crash_allowance(d):
