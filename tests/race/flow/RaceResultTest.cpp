@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "race/support/RaceFlowFixture.h"
 #include "profile/PlayerData.h"
 #include "race/flow/CarManager.h"
 #include "race/cars/CarMove.h"
 #include "race/flow/GameData.h"
 #include "race/flow/RaceResult.h"
+#include "race/flow/MissionBoard.h"
+#include "data/LevelData.h"
+#include "data/RewardData.h"
+#include "foundation/EnumNames.h"
 
 namespace {
 class RaceResultTest : public RaceFlowFixture {
@@ -44,29 +54,66 @@ TEST_F(RaceResultTest, CoinsRoundHalvesToEven) {
         EXPECT_EQ(RaceResult::CreditedCoins(c.coins, c.percent), c.credited) << c.coins << " x " << c.percent;
 }
 
+// The coins and fly bombs the star awards of stars 1..stars of a level grant,
+// read from its "id=count|..." cells.
+std::map<ItemType, int> StarAwards(int level, int stars) {
+    std::map<ItemType, int> out;
+    for (int k = 1; k <= stars; ++k) {
+        std::stringstream cell(LevelData::Instance().GetLevelAwardStar(k, level));
+        std::string entry;
+        while (std::getline(cell, entry, '|')) {
+            const size_t eq = entry.find('=');
+            if (eq == std::string::npos) continue;
+            out[RewardData::Instance().GetItemType(std::stoi(entry.substr(0, eq)))] += std::stoi(entry.substr(eq + 1));
+        }
+    }
+    return out;
+}
+
 TEST_F(RaceResultTest, AWinCreditsEarningsStarsAwardsAndTheNextLevel) {
     const int coinsBefore = profile().GetItemNum(ItemType::Coin);
     const int bombsBefore = profile().GetItemNum(ItemType::FlyBomb);
     SelectLevel(1);
     BuildRace();
     data()->SetIsPause(false);
-    data()->SetCurCoin(80);  // completes the coin mission
+    // Level 1 asks for coins; the player picks up exactly that many, uses no
+    // prop and bumps nobody, then wins in first place.
+    MissionStruct* coinMission = MissionBoard::Instance->GetMissionByType(MissionType::Coin);
+    ASSERT_NE(coinMission, nullptr);
+    const int raceCoins = static_cast<int>(coinMission->maxNum);
+    data()->SetCurCoin(raceCoins);
     data()->curEggCount = 2;
     data()->RewardDic[ItemType::Apple] = 3;
     player()->moveLen = cars()->totalPathLen;
     cars()->RefereeStep(kStep);
     RaceResult r = RaceResult::FromRace();
     ASSERT_TRUE(r.win);
-    EXPECT_EQ(r.stars, 2);  // coins, then first place at the finish
-    EXPECT_EQ(r.missions, (std::vector<int>{5, 3}));
+    // Done: the coins, any place, and the bounds nothing came near; not done:
+    // the counters left at zero.
+    std::vector<int> done;
+    for (const MissionStruct& m : MissionBoard::Instance->missionList) {
+        const bool expected = m.type == MissionType::Coin || m.type == MissionType::Ranking ||
+                              m.type == MissionType::Crash || m.type == MissionType::BeHitByItem;
+        EXPECT_EQ(m.isComplete, expected) << EnumName(m.type);
+        if (expected) done.push_back(m.id);
+    }
+    ASSERT_GE(done.size(), 2u);
+    EXPECT_EQ(r.stars, static_cast<int>(done.size()));
+    std::vector<int> got = r.missions, want = done;
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(r.coins, RaceResult::CreditedCoins(raceCoins, data()->AddCoinPecent));
     r.Commit();
-    // 80 race coins, plus the one- and two-star awards (120 and 220 coins, one fly bomb).
-    EXPECT_EQ(profile().GetItemNum(ItemType::Coin), coinsBefore + 80 + 120 + 220);
-    EXPECT_EQ(profile().GetItemNum(ItemType::FlyBomb), bombsBefore + 1);
-    EXPECT_EQ(profile().GetItemNum(ItemType::ColorEgg), 2);
-    EXPECT_EQ(profile().GetItemNum(ItemType::Apple), 3);
-    EXPECT_EQ(profile().GetLevelStarState(1), 2);
-    EXPECT_TRUE(profile().GetLevelMissionState(1, 5));
+    // The race coins plus every award of the stars won, once each.
+    auto awards = StarAwards(1, r.stars);
+    EXPECT_GT(awards[ItemType::Coin], 0) << "the star awards of level 1 pay coins";
+    EXPECT_EQ(profile().GetItemNum(ItemType::Coin), coinsBefore + r.coins + awards[ItemType::Coin]);
+    EXPECT_EQ(profile().GetItemNum(ItemType::FlyBomb), bombsBefore + awards[ItemType::FlyBomb]);
+    EXPECT_EQ(profile().GetItemNum(ItemType::ColorEgg), 2 + awards[ItemType::ColorEgg]);
+    EXPECT_EQ(profile().GetItemNum(ItemType::Apple), 3 + awards[ItemType::Apple]);
+    EXPECT_EQ(profile().GetLevelStarState(1), r.stars);
+    EXPECT_TRUE(profile().GetLevelMissionState(1, coinMission->id));
     EXPECT_EQ(profile().GetCurrentChallengeLevel(), 2);
     // The same stars again grant nothing more, and an old level does not advance.
     const int coinsAfter = profile().GetItemNum(ItemType::Coin);
