@@ -272,7 +272,12 @@ void GamePlayerUIControllor::Hide() {
     if (manager) manager->HideModule(UISceneModuleType::GamePlayerUI);
 }
 
-void GamePlayerUIControllor::Back() { PuaseButtonOnClick(); }
+// The back key pauses a running race only: during the opening fly-around and
+// the countdown the race has not started, and a pause screen's continue would
+// start it early.
+void GamePlayerUIControllor::Back() {
+    if (AcceptsInput()) PuaseButtonOnClick();
+}
 
 bool GamePlayerUIControllor::AcceptsInput() const {
     if (!gameObject()->activeInHierarchy()) return false;

@@ -406,6 +406,20 @@ TEST_F(RaceDisplayTest, SteeringLetsGoWhenThePauseScreenOpens) {
     EXPECT_FALSE(display->isLeft);
 }
 
+TEST_F(RaceDisplayTest, TheBackKeyPausesOnlyARunningRace) {
+    BuildRace(3, 3);
+    ASSERT_TRUE(data->IsPause());  // before the countdown has let the race go
+    KeyDown(SDLK_ESCAPE);
+    RunFrames(1);
+    EXPECT_EQ(manager->curBoxType, M::GamePlayerUI);
+    KeyUp(SDLK_ESCAPE);
+    StartRace();
+    KeyDown(SDLK_ESCAPE);
+    RunFrames(1);
+    EXPECT_EQ(manager->curBoxType, M::GamePause);
+    EXPECT_TRUE(data->IsPause());
+}
+
 // ---- the time left ----
 
 TEST_F(RaceDisplayTest, TheLastTenSecondsCountDownInLargeNumbersUntilTimeIsAdded) {
