@@ -20,7 +20,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent) {
         GameObject* p = parent->gameObject();
         object->transform_.parent_ = parent;
-        ++Transform::changes;
+        object->transform_.version_ = ++Transform::changes;
         object->activeInHierarchy_ = p->activeInHierarchy_;
         p->children_.push_back(std::move(owned));
     } else {

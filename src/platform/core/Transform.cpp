@@ -91,7 +91,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
     parent_ = newParent;
-    ++changes;
+    version_ = ++changes;
     if (newParent) {
         gameObject_->scene_ = nullptr;
         newParent->gameObject_->children_.push_back(std::move(owned));
@@ -116,7 +116,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    ++changes;
+    version_ = ++changes;
 }
 
 Quaternion Transform::rotation() const {
@@ -125,7 +125,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
-    ++changes;
+    version_ = ++changes;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -153,7 +153,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space space) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = (localRotation_ * q).normalized();
-        ++changes;
+        version_ = ++changes;
     } else {
         SetRotation(q * rotation());
     }
@@ -162,7 +162,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space space) {
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
     if (space == Space::Self) {
         localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).normalized();
-        ++changes;
+        version_ = ++changes;
     } else {
         SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
     }

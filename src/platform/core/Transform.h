@@ -43,27 +43,36 @@ public:
     // process: a reader of world poses (the physics' colliders) that saw the same
     // count knows nothing has moved since and can skip its walk over all of them.
     static inline uint64_t changes = 0;
+    // The count at this transform's own last write, and the newest over it and
+    // its parents: a world pose computed at chain version v is still right while
+    // chainVersion() == v.
+    uint64_t version() const { return version_; }
+    uint64_t chainVersion() const {
+        uint64_t v = version_;
+        for (const Transform* t = parent_; t; t = t->parent_) v = v > t->version_ ? v : t->version_;
+        return v;
+    }
 
     // Local values.
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) {
         localPosition_ = p;
-        ++changes;
+        version_ = ++changes;
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
         localRotation_ = q.normalized();
-        ++changes;
+        version_ = ++changes;
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) {
         localRotation_ = Quaternion::Euler(e);
-        ++changes;
+        version_ = ++changes;
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
         localScale_ = s;
-        ++changes;
+        version_ = ++changes;
     }
 
     // World values.
@@ -107,4 +116,5 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    uint64_t version_ = 0;
 };

@@ -54,5 +54,7 @@ private:
     int32_t handle_ = -1;
     Rigidbody* attached_ = nullptr;
     PhysicsBox worldPose_;
+    // The transform chain version worldPose_ was computed at; all ones: stale.
+    uint64_t poseVersion_ = ~0ull;
     OrientedBox worldBox_;
 };

@@ -80,6 +80,7 @@ Collider* PhysicsSystem::Find(uint64_t key) const {
 
 void PhysicsSystem::Insert(Collider* c) {
     c->attached_ = c->gameObject()->GetComponentInParent<Rigidbody>();
+    c->poseVersion_ = ~0ull;
     c->worldPose_ = c->ComputeWorldPose();
     c->worldBox_ = OrientedBox::From(c->worldPose_);
     c->handle_ =
@@ -119,6 +120,7 @@ void PhysicsSystem::Rebuild(Collider* c) {
 
 void PhysicsSystem::ShapeChanged(Collider* c) {
     collidersDirty_ = true;
+    c->poseVersion_ = ~0ull;
     if (c->attached_) c->attached_->simDirty_ = true;
 }
 
@@ -238,6 +240,10 @@ void PhysicsSystem::SyncColliders() {
     // Rays and overlaps in a step mostly come with nothing moved in between.
     if (!collidersDirty_ && syncedChanges_ == Transform::changes) return;
     for (Collider* c : colliders_) {
+        // Unmoved since its last pose (itself and every parent): an integer walk, no quaternions.
+        const uint64_t version = c->transform()->chainVersion();
+        if (version == c->poseVersion_) continue;
+        c->poseVersion_ = version;
         const PhysicsBox pose = c->ComputeWorldPose();
         if (SameBox(pose, c->worldPose_)) continue;
         c->worldPose_ = pose;
