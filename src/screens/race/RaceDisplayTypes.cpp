@@ -11,6 +11,7 @@
 #include "screens/race/GameSkillControl.h"
 #include "screens/race/HintInGameControllor.h"
 #include "screens/race/PropTips.h"
+#include "screens/race/RaceDropFeedback.h"
 #include "screens/race/RaceProps.h"
 #include "screens/race/UIItemData.h"
 
@@ -28,6 +29,7 @@ void RegisterAll() {
     Simple<GamePlayerUIControllor>("GamePlayerUIControllor");
     Simple<UIItemData>("UIItemData");
     Simple<PropTips>("PropTips");
+    Simple<RaceDropFeedback>("RaceDropFeedback");
     Simple<GameRankItem>("GameRankItem");
     Simple<GameRankControler>("GameRankControler");
     Prefabs::RegisterComponentType("GameSkillControl", [](GameObject* owner, const nlohmann::ordered_json& p) -> Component* {

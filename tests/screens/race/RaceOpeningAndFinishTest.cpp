@@ -22,6 +22,8 @@
 #include "screens/race/GameSkillControl.h"
 #include "screens/race/HintInGameControllor.h"
 #include "screens/race/PropTips.h"
+#include "screens/race/RaceDropFeedback.h"
+#include "props/pickups/DropItemManage.h"
 #include "screens/race/RaceDisplayFixture.h"
 
 namespace {
@@ -93,6 +95,33 @@ TEST_F(RaceOpeningTest, ALostRaceShowsTheLoseBanner) {
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->failGO->activeInHierarchy());
     EXPECT_FALSE(banner->winGO->activeInHierarchy());
+}
+
+TEST_F(RaceOpeningTest, PickedUpCoinsFlyToTheCounterAndLabelsPopUp) {
+    BuildRace(3, 3);
+    StartRace();
+    ASSERT_NE(RaceDropFeedback::Instance, nullptr);
+    ASSERT_TRUE(DropItemManage::showDropCoins);
+    RaceDropFeedback& drops = *RaceDropFeedback::Instance;
+    const Vector3 counter = DisplayPart("Coins/Icon")->position();
+    DropItemManage::showDropCoins({0, 0, 0}, 3);
+    EXPECT_EQ(drops.coinsInFlight(), 3);
+    // More at once than sprites: the rest are not drawn, nothing is made.
+    DropItemManage::showDropCoins({0, 0, 0}, drops.coinSprites + 5);
+    EXPECT_EQ(drops.coinsInFlight(), drops.coinSprites);
+    RunSeconds(0.9f);
+    Transform* coin = DisplayPart("DropFeedback/FlyingCoin0");
+    ASSERT_NE(coin, nullptr);
+    // Past its burst and on its way: nearer the counter than where it was picked up.
+    EXPECT_LT(Vector3::Distance(coin->position(), counter), Vector3::Distance({0, 0, 0}, counter));
+    RunSeconds(0.5f);
+    EXPECT_EQ(drops.coinsInFlight(), 0);
+    DropItemManage::showLabel("Lap 2");
+    RunSeconds(0.4f);
+    EXPECT_TRUE(Shown("DropFeedback/DropLabel"));
+    EXPECT_EQ(LabelText("DropFeedback/DropLabel"), "Lap 2");
+    RunSeconds(drops.labelSeconds + 0.4f);
+    EXPECT_FALSE(Shown("DropFeedback/DropLabel"));
 }
 
 // ---- the finishing order ----
