@@ -204,6 +204,7 @@ int GameApp::RunHeadless() {
     RenderSystem::Install(nullptr)->SetScreenSize(options_.windowWidth, options_.windowHeight);
     // The screens run as in a window, but nobody sees their layout: a walk a second.
     UISystem::Install()->walkInterval = 60;
+    StartDiagnostics();
     // A headless run is a demo session: the driver races, the terminal follows.
     HeadlessRace::Options race;
     race.level = options_.level;
@@ -392,11 +393,7 @@ int GameApp::RunWindowed() {
 }
 
 void GameApp::StartWindowedSession() {
-    // Logs and the diagnostics keys (F3, F4) for the whole run.
-    GameObject* diagnostics = GameObject::Create("OlmarMain");
-    GameObject::DontDestroyOnLoad(diagnostics);
-    auto* olmar = diagnostics->AddComponent<OlmarMain>();
-    if (options_.showFps) olmar->ToggleFps();
+    StartDiagnostics();
     if (options_.uiGallery) {
         gallery_ = std::make_unique<UIGallery>();
         gallery_->Build();
@@ -430,6 +427,14 @@ void GameApp::StartWindowedSession() {
     };
     GlobalConst::FirstIn = true;
     SceneManager::LoadScene("UIScene");
+}
+
+void GameApp::StartDiagnostics() {
+    // The log switch and the diagnostics keys (F3, F4) for the whole run.
+    GameObject* diagnostics = GameObject::Create("OlmarMain");
+    GameObject::DontDestroyOnLoad(diagnostics);
+    auto* olmar = diagnostics->AddComponent<OlmarMain>();
+    if (options_.showFps) olmar->ToggleFps();
 }
 
 void GameApp::StartModulePreview() {

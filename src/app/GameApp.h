@@ -34,6 +34,8 @@ private:
     void EndWindowedSession();
     // --preview-module: the scene holding the module, with the module shown once built.
     void StartModulePreview();
+    // The start-up object with the log switch and the diagnostics keys.
+    void StartDiagnostics();
     // The scripted key presses and clicks of this frame, as SDL events.
     void FeedPresses(int frame, std::vector<SDL_Event>& out);
     AppOptions options_;
