@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "data/ItemType.h"
@@ -20,6 +21,8 @@ using M = UISceneModuleType;
 struct ScreenSize {
     int width, height;
 };
+// Test output names the shape, not the parameter's bytes.
+void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 // The main menu on a real GL context at the phone, tablet and wide desktop
 // shapes: first launch, after buying a second hero, and with the settings and
