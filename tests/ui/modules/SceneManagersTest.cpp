@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "ModulesFixture.h"
@@ -97,6 +98,8 @@ struct FocusCase {
     bool viaMinimise;     // minimised instead of losing focus
     bool pauses;
 };
+
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.what; }
 
 class FocusPauseTest : public ModulesFixture, public ::testing::WithParamInterface<FocusCase> {};
 
