@@ -5,6 +5,7 @@
 // level's plate is yellow, a locked one grey, a passed one green.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "screens/levels/LevelInfoControllor.h"
 #include "screens/levels/LevelSelectControllor.h"
 #include "screens/levels/LevelSelectItem.h"
+#include "screens/levels/LockTipControllor.h"
+#include "platform/ui/UILabel.h"
 #include "support/scene/SceneUIFixture.h"
 
 namespace {
@@ -100,5 +103,27 @@ TEST_F(LevelScreensShotsTest, LevelInformation) {
     RunSeconds(0.5f);
     Shot("levels_info_buy");
     EXPECT_TRUE(info->ZaohuanButton != nullptr);
+}
+}  // namespace
+
+namespace {
+TEST_F(LevelScreensShotsTest, LockTipTextSitsInsideItsPanel) {
+    BuildSceneUI(false);
+    LockTipControllor* tip = LockTipControllor::Instance;
+    ASSERT_NE(tip, nullptr);
+    tip->InitData(LockTipType::LockTip);
+    Show(UISceneModuleType::LockTip);
+    RunSeconds(0.8f);
+    Shot("levels_lock_tip");
+    // Both lines fit the label's box, which sits between the ribbon and the button.
+    UILabel* label = tip->tipText;
+    ASSERT_NE(label, nullptr);
+    const auto lines = 1 + std::count(label->text().begin(), label->text().end(), '\n');
+    const float printed = static_cast<float>(lines) * label->style().fontSize * label->style().lineSpacing;
+    EXPECT_LE(printed, label->height);
+    const float top = label->transform()->localPosition().y + label->height / 2;
+    const float bottom = label->transform()->localPosition().y - label->height / 2;
+    EXPECT_LT(top, 130.0f);     // the ribbon's lower edge
+    EXPECT_GT(bottom, -64.0f);  // the button's upper edge
 }
 }  // namespace
