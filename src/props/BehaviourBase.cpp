@@ -41,9 +41,28 @@ PropControl* BehaviourBase::RacerOf(const CarMove* car) {
     return car->propCon;
 }
 
-const std::vector<CarMove*>& BehaviourBase::CarsNear(Vector3 centre, float radius) {
+namespace {
+// The blast queries' lists, shared by every projectile; ReserveQueries gives them
+// their room at set-up so the first blast of a race allocates nothing.
+std::vector<Collider*>& NearColliders() {
     static std::vector<Collider*> colliders;
+    return colliders;
+}
+std::vector<CarMove*>& NearCars() {
     static std::vector<CarMove*> cars;
+    return cars;
+}
+}  // namespace
+
+void BehaviourBase::ReserveQueries() {
+    constexpr size_t kRoom = 128;  // every car of a busy road, racers and traffic
+    NearColliders().reserve(kRoom);
+    NearCars().reserve(kRoom);
+}
+
+const std::vector<CarMove*>& BehaviourBase::CarsNear(Vector3 centre, float radius) {
+    std::vector<Collider*>& colliders = NearColliders();
+    std::vector<CarMove*>& cars = NearCars();
     static const int mask = 1 << LayerMask::NameToLayer("ItemCar");
     Physics::OverlapSphere(centre, radius, colliders, mask);
     cars.clear();

@@ -35,6 +35,8 @@ public:
     static PropControl* RacerOf(const CarMove* car);
     // Every car whose volume touches the sphere, in a list reused by every call.
     static const std::vector<CarMove*>& CarsNear(Vector3 centre, float radius);
+    // Gives the blast queries' shared lists their room (race set-up).
+    static void ReserveQueries();
 
 protected:
     bool OwnerIsPlayer() const;

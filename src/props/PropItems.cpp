@@ -5,6 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/pools/SpawnPool.h"
 #include "props/BananaBehaviour.h"
+#include "props/BehaviourBase.h"
 #include "props/FireBallBehaviour.h"
 #include "props/FlyBmobBehaviour.h"
 #include "props/GlovesBehaviour.h"
@@ -120,10 +121,33 @@ SpawnPool* ItemPool() {
     return PoolManager::Get("ItemPool");
 }
 
+void Prewarm(SpawnPool& pool) {
+    // About as many of each as a busy race has out at once (fly-bomb volleys,
+    // three red shells, missiles from several cars), so a launch mid-race takes
+    // an idle copy instead of building one.
+    struct Count {
+        const char* name;
+        int copies;
+    };
+    static constexpr Count kCounts[] = {{kMissile, 6},  {kMine, 4},     {kGreenShell, 4}, {kRedShell, 8},
+                                        {kFlyBomb, 16}, {kBanana, 4},   {kMushroom, 2},   {kGloves, 2},
+                                        {kFireBall, 2}, {kLighting, 2}};
+    std::vector<Transform*> made;
+    for (const Count& c : kCounts) {
+        for (int i = pool.IdleCount(c.name) + pool.SpawnedCount(c.name); i < c.copies; ++i)
+            if (Transform* t = pool.Spawn(c.name)) made.push_back(t);
+    }
+    for (Transform* t : made) pool.Despawn(t);
+    BehaviourBase::ReserveQueries();
+}
+
 SpawnPool* EnsureItemPool() {
     SpawnPool* pool = ItemPool();
     if (!pool) pool = PoolManager::Create("ItemPool");
-    if (pool && !pool->HasTemplate(kMissile)) FillItemPool(*pool, RaceScenes::withLooks);
+    if (pool && !pool->HasTemplate(kMissile)) {
+        FillItemPool(*pool, RaceScenes::withLooks);
+        Prewarm(*pool);
+    }
     return pool;
 }
 }  // namespace PropItems

@@ -23,7 +23,9 @@ const std::vector<std::string>& TemplateNames();
 
 // Adds every template to `pool`; with models the objects carry their looks.
 void FillItemPool(SpawnPool& pool, bool withModels);
-// The race's "ItemPool", made and filled (with looks in a race with looks)
+// Builds idle copies of each template up to what a busy race has out at once.
+void Prewarm(SpawnPool& pool);
+// The race's "ItemPool", made, filled and prewarmed (with looks in a race with looks)
 // when the scene has none or its templates lack the props'.
 SpawnPool* EnsureItemPool();
 // The live "ItemPool", or null.

@@ -291,7 +291,9 @@ bool AudioSystem::Play(std::string_view id, float volume) {
     State& s = S();
     int index = FindItem(id);
     if (index < 0) {
-        Log::Warning(kTag, "no audio item \"" + std::string(id) + "\"");
+        // The message is made only for a log that is on: a busy race asks for
+        // sounds every step.
+        if (Log::Enabled()) Log::Warning(kTag, "no audio item \"" + std::string(id) + "\"");
         return false;
     }
     Item& item = s.items[static_cast<size_t>(index)];
@@ -299,7 +301,7 @@ bool AudioSystem::Play(std::string_view id, float volume) {
     Reap();
     int voice = s.backend->PlayClip(item.clip, Gain(index, volume), item.config.loop);
     if (voice < 0 || voice >= static_cast<int>(s.voices.size())) {
-        Log::Warning(kTag, "no free voice for \"" + item.config.id + "\"");
+        if (Log::Enabled()) Log::Warning(kTag, "no free voice for \"" + item.config.id + "\"");
         return false;
     }
     s.voices[static_cast<size_t>(voice)] = Voice{index, volume};

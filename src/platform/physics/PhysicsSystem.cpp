@@ -58,6 +58,12 @@ void PhysicsSystem::Install() {
 
 PhysicsSystem::PhysicsSystem() : backend_(CreateBulletPhysicsBackend()) {
     backend_->SetGravity(gravity_);
+    // Room for a busy road's contacts from the start (the two lists swap every
+    // step): a new record number of touching pairs mid-race then allocates nothing.
+    constexpr size_t kContactRoom = 1024;
+    contacts_.reserve(kContactRoom);
+    touching_.reserve(kContactRoom);
+    pending_.reserve(kContactRoom);
     g_exists = true;
 }
 

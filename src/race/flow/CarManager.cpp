@@ -120,6 +120,10 @@ CarMove* CarManager::WireRacer(Transform* slot, int id, bool player) {
     }
     mecha->gameObject()->SetActive(false);
     carMoveList.push_back(car);
+    // The props' queries fill these mid-race: room for the whole roster now.
+    sortCarList.reserve(carMoveList.size());
+    targetCarList.reserve(carMoveList.size());
+    nearCarList.reserve(carMoveList.size());
     propConList.push_back(car->GetComponent<PropControl>());
     carModelList.push_back(carModel);
     mechaModelList.push_back(mecha);
@@ -177,9 +181,13 @@ void CarManager::StartShapeShift(PropControl* prop, float seconds) {
 
 std::vector<CarMove*>& CarManager::GetPreCarList(const CarMove* car, int preCount) {
     targetCarList.clear();
-    // Sorted in place into the member: a missile's launch allocates nothing.
+    // Sorted in place into the member, by a stable insertion sort (a handful of
+    // racers; std::stable_sort takes a buffer from the heap): a missile's launch
+    // allocates nothing.
     sortCarList.assign(carMoveList.begin(), carMoveList.end());
-    std::stable_sort(sortCarList.begin(), sortCarList.end(), CompareList);
+    for (size_t i = 1; i < sortCarList.size(); ++i)
+        for (size_t j = i; j > 0 && CompareList(sortCarList[j], sortCarList[j - 1]); --j)
+            std::swap(sortCarList[j], sortCarList[j - 1]);
     for (CarMove* other : sortCarList) {
         if (static_cast<int>(targetCarList.size()) >= preCount) break;
         if (other != car && other->moveLen > car->moveLen) targetCarList.push_back(other);

@@ -21,6 +21,9 @@ public:
     // Returns a token for Remove.
     int Add(Handler handler) {
         handlers_.push_back({nextToken_, std::make_shared<Handler>(std::move(handler))});
+        // Handlers attach at set-up: the snapshot's room is made then, not at a
+        // counter's first change in the middle of a race.
+        snapshot_.reserve(handlers_.size());
         return nextToken_++;
     }
     void Remove(int token) { std::erase_if(handlers_, [token](const Entry& e) { return e.token == token; }); }

@@ -67,6 +67,8 @@ void MissionBoard::InitMission() {
     auto ids = LevelData::Instance().GetMissionIdList(iCurLevel).value_or(std::vector<int>{});
     auto nums = LevelData::Instance().GetMissionNumList(iCurLevel).value_or(std::vector<int>{});
     auto& table = MissionData::Instance();
+    // A mission completes mid-race: its id's room is made now.
+    if (GameData* data = GameData::Instance) data->completeMissionIds.reserve(ids.size());
     for (size_t i = 0; i < ids.size() && i < nums.size(); ++i) {
         MissionStruct m;
         m.id = ids[i];

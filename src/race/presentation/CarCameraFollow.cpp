@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/tween/Tweens.h"
+#include "platform/tween/Ease.h"
 #include "props/PropControl.h"
 #include "race/cars/CarMove.h"
 #include "race/flow/GameController.h"
@@ -37,7 +37,6 @@ void CarCameraFollow::OnDestroy() {
         Instance = nullptr;
         GameController::cameraFlyAround = nullptr;
     }
-    Tweens::KillTarget(this);
 }
 
 void CarCameraFollow::Start() {
@@ -174,12 +173,31 @@ void CarCameraFollow::StartAnimStep() {
 
 void CarCameraFollow::TweenField(float& field, const char* id, float to, float duration) {
     // A newer view change of the same field replaces the one under way, so two
-    // tweens never fight over one value.
-    Tweens::Kill(id);
-    float* value = &field;
-    Tweens::Value(
-        field, to, duration, [value](float v) { *value = v; }, this)
-        ->SetId(id);
+    // changes never fight over one value. The camera eases its own few fields
+    // (a boost changes them several times a race; a tween object each time
+    // would allocate in the race step).
+    (void)id;
+    ViewTween* slot = nullptr;
+    for (ViewTween& v : viewTweens_)
+        if (v.field == &field || (!slot && !v.field)) slot = &v;
+    if (!slot) return;  // one slot per field; more fields than slots is a fault caught by the tests
+    *slot = {&field, field, to, duration, 0, true};
+    if (duration <= 0) {
+        field = to;
+        slot->on = false;
+    }
+}
+
+void CarCameraFollow::Update() {
+    StepShake();
+    const float dt = Time::deltaTime();
+    for (ViewTween& v : viewTweens_) {
+        if (!v.on) continue;
+        v.elapsed += dt;
+        const float t = std::min(v.elapsed / v.duration, 1.0f);
+        *v.field = v.from + (v.to - v.from) * Easing::Evaluate(Easing::kDefault, t);
+        if (t >= 1) v.on = false;
+    }
 }
 
 void CarCameraFollow::SetSpeedUp(bool isSpeedUp) {
@@ -196,19 +214,22 @@ void CarCameraFollow::SetChangeBig(bool isChangeBig) {
 }
 
 void CarCameraFollow::ActiveShake(float time, float value) {
+    // A shake restarts with the new time; its first frame counts at once, then
+    // one smoothed frame each frame until the time is used up. Counted here
+    // rather than in a timed step, whose frame a hit would allocate mid-race.
     shakeValue = value;
     shakeTime = time;
-    StopCoroutine("ShakeCamera");
-    StartCoroutine("ShakeCamera", IEShake());
+    shakeFlag = true;
+    shakeFrame_ = Time::frameCount();
+    if (shakeTime > 0) shakeTime -= Time::smoothDeltaTime();
 }
 
-Coroutine CarCameraFollow::IEShake() {
-    shakeFlag = true;
-    while (shakeTime > 0) {
+void CarCameraFollow::StepShake() {
+    if (!shakeFlag || shakeFrame_ == Time::frameCount()) return;
+    if (shakeTime > 0)
         shakeTime -= Time::smoothDeltaTime();
-        co_await NextFrame();
-    }
-    shakeFlag = false;
+    else
+        shakeFlag = false;
 }
 
 void CarCameraFollow::SetSpeedUpEffect(bool isShow) {

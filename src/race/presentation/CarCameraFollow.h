@@ -4,6 +4,7 @@
 // widens for big forms, loosens during boosts and switches the speed-lines and
 // lightning overlays that hang under it. It holds still while the player's car
 // spins, flips or is stunned, and catches up smoothly afterwards.
+#include <array>
 #include <functional>
 
 #include "platform/core/Component.h"
@@ -48,6 +49,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void Update() override;
     void OnDestroy() override;
 
     void ShowStartAnim();
@@ -69,7 +71,16 @@ private:
     void StartAnimStep();
     void TweenField(float& field, const char* id, float to, float duration);
     Coroutine IEStartAnim();
-    Coroutine IEShake();
+    void StepShake();
 
     bool startAnimAsked_ = false;
+    int shakeFrame_ = -1;  // the frame the running shake started in
+    // The view changes under way: one slot per eased field (follow speed,
+    // pitch, distance, height).
+    struct ViewTween {
+        float* field = nullptr;
+        float from = 0, to = 0, duration = 0, elapsed = 0;
+        bool on = false;
+    };
+    std::array<ViewTween, 4> viewTweens_{};
 };

@@ -5,6 +5,8 @@
 // counts only while a test opens its window.
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
+
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -150,6 +152,14 @@ TEST_F(RaceStepAllocationTest, ASettledRaceStepAllocatesNothing) {
 class WholeRaceAllocationTest : public RaceFlowFixture {};
 
 TEST_F(WholeRaceAllocationTest, NoStepOfAWholeRaceAllocatesAfterTheWarmUp) {
+    // As a release build races: its log is off (a development build's log lines
+    // are text made on the spot).
+    const bool logWasOn = Log::Enabled();
+    Log::SetEnabled(false);
+    struct LogBack {
+        bool on;
+        ~LogBack() { Log::SetEnabled(on); }
+    } logBack{logWasOn};
     SelectLevel(6);  // five cars, two laps
     BuildRace();
     ASSERT_NE(cars(), nullptr);
@@ -182,13 +192,20 @@ TEST_F(WholeRaceAllocationTest, NoStepOfAWholeRaceAllocatesAfterTheWarmUp) {
     int steps = 0, measured = 0, blastSteps = 0, allocatingSteps = 0, firstAllocatingStep = -1;
     long allocations = 0;
     int blastStepsLeft = 0;  // of the blast just seen: its step and the next
+    size_t missionsSeen = 0;
+    int missionSteps = 0;
     while (steps < 20000 && player()->moveLen < cars()->totalPathLen) {
         const bool warmingUp = steps < kWarmUpSteps;
         g_trap = steps + 1 == g_trapStep;
         const long n = warmingUp ? (Engine::Get().Frame(kStep), 0)
                                  : AllocationsOf([] { Engine::Get().Frame(kStep); });
         if (blasted()) blastStepsLeft = 2;
-        const bool blast = blastStepsLeft > 0;
+        // A mission completing (at most three a race) pops its mark with a tween.
+        const size_t missionsDone = data()->completeMissionIds.size();
+        const bool missionStep = missionsDone != missionsSeen;
+        missionsSeen = missionsDone;
+        if (missionStep) ++missionSteps;
+        const bool blast = blastStepsLeft > 0 || missionStep;
         if (blast) --blastStepsLeft;
         ++steps;
         if (warmingUp) continue;
@@ -206,6 +223,7 @@ TEST_F(WholeRaceAllocationTest, NoStepOfAWholeRaceAllocatesAfterTheWarmUp) {
     EXPECT_GT(measured, 2000) << "the race was measured for a long stretch";
     EXPECT_EQ(allocatingSteps, 0) << allocations << " allocations; first at step " << firstAllocatingStep;
     EXPECT_LT(blastSteps, 20) << "traffic was in the way, not the race";
+    EXPECT_LE(missionSteps, 3);
 }
 
 // A race frame with its looks and the boost blur on the camera: the renderer's
