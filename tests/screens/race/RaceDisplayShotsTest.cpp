@@ -17,6 +17,9 @@
 #include "platform/ui/UISprite.h"
 #include "profile/PlayerData.h"
 #include "race/flow/GameController.h"
+#include "race/flow/GameData.h"
+#include "props/PropControl.h"
+#include "race/cars/PlayerCarControl.h"
 #include "race/scenes/RaceHooks.h"
 #include "screens/race/GamePlayerUIControllor.h"
 #include "screens/race/GameRankControler.h"
@@ -91,6 +94,25 @@ TEST_P(RaceDisplayShotsTest, DisplayWithPickUpAndNotice) {
     EXPECT_GT(rim.g, 120) << "pick-up rim";
     const Pixel notice = At(px, DisplayPart("PropTips/Hit/Plate"), 60, -20);
     EXPECT_GT(notice.g, notice.r) << "the hit notice's green plate";
+}
+
+// A rival's cuttlefish hits the player: the ink blot covers the race view
+// until the hit's time runs out.
+TEST_P(RaceDisplayShotsTest, InkOverTheRaceAfterACuttlefishHit) {
+    BuildRace(6, 6);
+    StartRace();
+    PlayerCarControl* player = PlayerCarControl::Instance;
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->propCon, nullptr);
+    player->propCon->CuttleFishHit();
+    RunSeconds(0.3f);
+    ASSERT_NE(display->inkSprite, nullptr);
+    ASSERT_TRUE(display->inkSprite->activeInHierarchy()) << "the blot is up";
+    const auto px = Shot(ShotName("ink"));
+    const Pixel blot = At(px, display->inkSprite->transform());
+    EXPECT_LT(blot.r + blot.g + blot.b, 200) << "the blot darkens the view: " << blot.r << "," << blot.g << "," << blot.b;
+    RunSeconds(GameData::Instance->CuttleFishTime + 0.5f);
+    EXPECT_FALSE(display->inkSprite->activeInHierarchy()) << "the blot clears when the hit's time is up";
 }
 
 TEST_P(RaceDisplayShotsTest, WinBannerThenBoard) {
