@@ -157,6 +157,11 @@ TEST_F(ProjectileTest, ABananaSparesItsOwnerForThreeSecondsOfUnpausedPlay) {
 TEST_F(ProjectileTest, PooledProjectilesComeBackWithNothingLeftFromTheirLastUse) {
     SpawnPool* pool = PropItems::ItemPool();
     Place(racers[1], 300, 0);
+    // The race prewarms several copies; held aside, the next spawn of each
+    // kind must hand back the one just recycled.
+    std::vector<Transform*> heldAside;
+    for (const char* kind : {PropItems::kMissile, PropItems::kMine, PropItems::kBanana, PropItems::kGreenShell})
+        while (pool->IdleCount(kind) > 0) heldAside.push_back(pool->Spawn(kind));
     {
         Transform* t = pool->Spawn(PropItems::kMissile);
         auto* m = t->gameObject()->GetComponent<MissileBehaviour>();
@@ -222,6 +227,7 @@ TEST_F(ProjectileTest, PooledProjectilesComeBackWithNothingLeftFromTheirLastUse)
         EXPECT_EQ(shell->shellType, ShellType::Green) << "the template's kind stays";
         shell->Recycle();
     }
+    for (Transform* t : heldAside) pool->Despawn(t);
 }
 
 TEST_F(ProjectileTest, FlyBombsOnlyHurtCarsThatAreRunning) {
