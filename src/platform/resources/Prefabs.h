@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -31,6 +32,14 @@ public:
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
 
     static void RegisterComponentType(std::string typeName, ComponentFactory factory);
+    // A component type that layouts name without properties: added as it is.
+    // (The owner's type is a parameter so that this header needs no GameObject.)
+    template <class T, class Owner = GameObject>
+    static void RegisterPlainComponentType(std::string typeName) {
+        RegisterComponentType(std::move(typeName), [](Owner* owner, const nlohmann::ordered_json&) -> Component* {
+            return owner->template AddComponent<T>();
+        });
+    }
     // The factory registered under `typeName`, or null.
     static const ComponentFactory* FindComponentType(std::string_view typeName);
     // Builds a tree from a parsed template; throws std::runtime_error naming the

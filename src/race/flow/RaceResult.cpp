@@ -60,9 +60,8 @@ RaceResult RaceResult::FromRace() {
     return r;
 }
 
-namespace {
 // "id=count|id=count": reward ids of the reward table and their counts.
-void GrantStarAward(PlayerData& profile, const std::string& cell) {
+void RaceResult::GrantStarAward(PlayerData& profile, const std::string& cell) {
     auto entries = ConvertTool::StringToAnyTypeList<std::string>(cell, '|');
     if (!entries) return;
     for (const std::string& entry : *entries) {
@@ -77,7 +76,6 @@ void GrantStarAward(PlayerData& profile, const std::string& cell) {
         profile.AddItemNum(RewardData::Instance().GetItemType(*id), *count);
     }
 }
-}  // namespace
 
 void RaceResult::Commit() const {
     PlayerData& profile = PlayerData::Instance();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class PlayerData;
+
 struct RaceResult {
     std::string mode;  // the GameLevelModel name
     int level = 0;     // 0 in endless mode
@@ -30,6 +32,9 @@ struct RaceResult {
     // Coins credited for `raceCoins` at factor `percent` (a decimal of hundredths):
     // nearest, halves to even, computed exactly; none for no coins or no factor.
     static int CreditedCoins(int raceCoins, float percent);
+    // Grants a star award cell ("id=count|id=count": reward-table ids and counts);
+    // malformed entries are logged and skipped.
+    static void GrantStarAward(PlayerData& profile, const std::string& cell);
     // Writes the result into the profile (not saved here: the next scene load saves).
     void Commit() const;
     // The one-line JSON summary; wallSeconds < 0 leaves that field out.

@@ -9,25 +9,16 @@
 #include "screens/ending/GameRebornControllor.h"
 #include "screens/ending/GameResumeControllor.h"
 
-namespace {
-template <class T>
-void Simple(const char* name) {
-    Prefabs::RegisterComponentType(name, [](GameObject* owner, const nlohmann::ordered_json&) -> Component* {
-        return owner->AddComponent<T>();
-    });
-}
-}  // namespace
-
 namespace EndOfRaceTypes {
 void RegisterAll() {
-    Simple<GamePauseControllor>("GamePauseControllor");
-    Simple<GameResumeControllor>("GameResumeControllor");
+    Prefabs::RegisterPlainComponentType<GamePauseControllor>("GamePauseControllor");
+    Prefabs::RegisterPlainComponentType<GameResumeControllor>("GameResumeControllor");
     Prefabs::RegisterComponentType("GameRebornControllor", [](GameObject* owner, const nlohmann::ordered_json& p) -> Component* {
         auto* c = owner->AddComponent<GameRebornControllor>();
         c->costCount = p.value("costCount", c->costCount);
         c->freeRebornAllowance = p.value("freeRebornAllowance", c->freeRebornAllowance);
         return c;
     });
-    Simple<GameEndingScoreControllor>("GameEndingScoreControllor");
+    Prefabs::RegisterPlainComponentType<GameEndingScoreControllor>("GameEndingScoreControllor");
 }
 }  // namespace EndOfRaceTypes

@@ -1,5 +1,7 @@
 #include "screens/ending/GameEndingScoreControllor.h"
 
+#include "race/flow/RaceResult.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -45,22 +47,6 @@ void Activate(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
-// "id=count|id=count": reward ids of the reward table and their counts.
-void GrantStarAward(PlayerData& profile, const std::string& cell) {
-    auto entries = ConvertTool::StringToAnyTypeList<std::string>(cell, '|');
-    if (!entries) return;
-    for (const std::string& entry : *entries) {
-        auto parts = ConvertTool::StringToAnyTypeList<std::string>(entry, '=');
-        if (!parts || parts->size() != 2) continue;
-        auto id = ConvertTool::ParseInt((*parts)[0]);
-        auto count = ConvertTool::ParseInt((*parts)[1]);
-        if (!id || !count || *id <= 0 || *count <= 0) {
-            Log::Warning("UI", "star award entry '" + entry + "' is not reward id=count; skipped");
-            continue;
-        }
-        profile.AddItemNum(RewardData::Instance().GetItemType(*id), *count);
-    }
-}
 
 // The review, play-for-free and broadcast builds have the endless mode open from the start.
 bool EndlessLockedInPayVersion(const std::string& version) {
@@ -229,7 +215,7 @@ void GameEndingScoreControllor::CommitLevel() {
     if (iStarCount > iOldStarCount) {
         profile.SetLevelStarState(iCurLevel, iStarCount);
         for (int k = iOldStarCount + 1; k <= iStarCount && k <= 3; ++k)
-            GrantStarAward(profile, LevelData::Instance().GetLevelAwardStar(k, iCurLevel));
+            RaceResult::GrantStarAward(profile, LevelData::Instance().GetLevelAwardStar(k, iCurLevel));
     }
     profile.SetEachLevelFailCount(0);
     RaceHooks::Analytics("Level_" + level, {"关卡结果", "胜利", "星星数目", std::to_string(iStarCount)});

@@ -10,21 +10,12 @@
 #include "screens/levels/LockTipControllor.h"
 #include "screens/levels/TaskItem.h"
 
-namespace {
-template <class T>
-void Simple(const char* name) {
-    Prefabs::RegisterComponentType(name, [](GameObject* owner, const nlohmann::ordered_json&) -> Component* {
-        return owner->AddComponent<T>();
-    });
-}
-}  // namespace
-
 namespace LevelMapTypes {
 void RegisterAll() {
-    Simple<LevelSelectControllor>("LevelSelectControllor");
-    Simple<LevelSelectItem>("LevelSelectItem");
-    Simple<LevelInfoControllor>("LevelInfoControllor");
-    Simple<TaskItem>("TaskItem");
-    Simple<LockTipControllor>("LockTipControllor");
+    Prefabs::RegisterPlainComponentType<LevelSelectControllor>("LevelSelectControllor");
+    Prefabs::RegisterPlainComponentType<LevelSelectItem>("LevelSelectItem");
+    Prefabs::RegisterPlainComponentType<LevelInfoControllor>("LevelInfoControllor");
+    Prefabs::RegisterPlainComponentType<TaskItem>("TaskItem");
+    Prefabs::RegisterPlainComponentType<LockTipControllor>("LockTipControllor");
 }
 }  // namespace LevelMapTypes

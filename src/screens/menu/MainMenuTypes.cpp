@@ -12,18 +12,9 @@
 #include "screens/menu/StrengthControllor.h"
 #include "screens/menu/StrengthItem.h"
 
-namespace {
-template <class T>
-void Simple(const char* name) {
-    Prefabs::RegisterComponentType(name, [](GameObject* owner, const nlohmann::ordered_json&) -> Component* {
-        return owner->AddComponent<T>();
-    });
-}
-}  // namespace
-
 namespace MainMenuTypes {
 void RegisterAll() {
-    Simple<MainInterfaceControllor>("MainInterfaceControllor");
+    Prefabs::RegisterPlainComponentType<MainInterfaceControllor>("MainInterfaceControllor");
     Prefabs::RegisterComponentType("PropertyDisplayControllor", [](GameObject* owner, const nlohmann::ordered_json& p) -> Component* {
         auto* c = owner->AddComponent<PropertyDisplayControllor>();
         c->recoverTime = p.value("recoverTime", c->recoverTime);
@@ -31,10 +22,10 @@ void RegisterAll() {
         c->strengthRecoverLimit = p.value("strengthRecoverLimit", c->strengthRecoverLimit);
         return c;
     });
-    Simple<StrengthControllor>("StrengthControllor");
-    Simple<StrengthItem>("StrengthItem");
-    Simple<SettingControllor>("SettingControllor");
-    Simple<ExitGameControllor>("ExitGameControllor");
-    Simple<ComplainControllor>("ComplainControllor");
+    Prefabs::RegisterPlainComponentType<StrengthControllor>("StrengthControllor");
+    Prefabs::RegisterPlainComponentType<StrengthItem>("StrengthItem");
+    Prefabs::RegisterPlainComponentType<SettingControllor>("SettingControllor");
+    Prefabs::RegisterPlainComponentType<ExitGameControllor>("ExitGameControllor");
+    Prefabs::RegisterPlainComponentType<ComplainControllor>("ComplainControllor");
 }
 }  // namespace MainMenuTypes

@@ -15,23 +15,14 @@
 #include "screens/race/RaceProps.h"
 #include "screens/race/UIItemData.h"
 
-namespace {
-template <class T>
-void Simple(const char* name) {
-    Prefabs::RegisterComponentType(name, [](GameObject* owner, const nlohmann::ordered_json&) -> Component* {
-        return owner->AddComponent<T>();
-    });
-}
-}  // namespace
-
 namespace RaceDisplayTypes {
 void RegisterAll() {
-    Simple<GamePlayerUIControllor>("GamePlayerUIControllor");
-    Simple<UIItemData>("UIItemData");
-    Simple<PropTips>("PropTips");
-    Simple<RaceDropFeedback>("RaceDropFeedback");
-    Simple<GameRankItem>("GameRankItem");
-    Simple<GameRankControler>("GameRankControler");
+    Prefabs::RegisterPlainComponentType<GamePlayerUIControllor>("GamePlayerUIControllor");
+    Prefabs::RegisterPlainComponentType<UIItemData>("UIItemData");
+    Prefabs::RegisterPlainComponentType<PropTips>("PropTips");
+    Prefabs::RegisterPlainComponentType<RaceDropFeedback>("RaceDropFeedback");
+    Prefabs::RegisterPlainComponentType<GameRankItem>("GameRankItem");
+    Prefabs::RegisterPlainComponentType<GameRankControler>("GameRankControler");
     Prefabs::RegisterComponentType("GameSkillControl", [](GameObject* owner, const nlohmann::ordered_json& p) -> Component* {
         auto* c = owner->AddComponent<GameSkillControl>();
         c->Duration = p.value("Duration", c->Duration);

@@ -15,21 +15,14 @@
 #include "ui/modules/UIBoxTween.h"
 
 namespace {
-template <class T>
-void Simple(const char* name) {
-    Prefabs::RegisterComponentType(name, [](GameObject* owner, const nlohmann::ordered_json&) -> Component* {
-        return owner->AddComponent<T>();
-    });
-}
-
 bool LayoutExists(const std::string& name) { return Prefabs::Exists("UI/Layouts/" + name); }
 }  // namespace
 
 namespace UIModuleTypes {
 void RegisterAll() {
     UILayout::RegisterAll();
-    Simple<TranslucentUIMaskManager>("TranslucentUIMaskManager");
-    Simple<DialogBox>("DialogBox");
+    Prefabs::RegisterPlainComponentType<TranslucentUIMaskManager>("TranslucentUIMaskManager");
+    Prefabs::RegisterPlainComponentType<DialogBox>("DialogBox");
     Prefabs::RegisterComponentType("UIBoxTween", [](GameObject* owner, const nlohmann::ordered_json& p) -> Component* {
         auto* t = owner->AddComponent<UIBoxTween>();
         t->TweenEnabled = p.value("TweenEnabled", true);
