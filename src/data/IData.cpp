@@ -50,6 +50,11 @@ void IData::InitDataFromText(std::string fileName, std::string_view text) {
     std::unordered_map<std::string, std::string, KeyHash, KeyEqual> table;
     std::vector<std::string> keys;
     std::vector<std::string_view> rows = Split(text, '\r');
+    // Rows end with CR LF. A file saved with bare LF line ends reads as one
+    // header row holding every line: say so, rather than whatever that header
+    // happens to break.
+    if (rows[0].find('\n') != std::string_view::npos)
+        throw DataError(fileName, "", "", "the rows end with a bare line feed; the tables' rows end with CR LF");
     std::vector<std::string_view> header = Split(rows[0], ',');
     std::vector<std::string> columns;
     // A hash set keeps the repeated-name check linear in the header's width.

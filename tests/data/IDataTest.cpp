@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "Data/Fixture row 4 column Name: the row key is repeated"},
                       BadCase{"RepeatedColumn", "ID,Name,Name\r\n1,a,b\r\n",
                               "Data/Fixture column Name: the column is named twice in the header"},
+                      BadCase{"BareLineFeeds", "ID,Name,Count\n1,a,5\n2,b,6\n",
+                              "Data/Fixture: the rows end with a bare line feed; the tables' rows end with CR LF"},
                       BadCase{"ValuesWithoutKey", "ID,Name,Count\r\n1,a,5\r\n,b,6\r\n",
                               "Data/Fixture row after 1: the row has values but no key"}),
     [](const auto& info) { return std::string(info.param.name); });
