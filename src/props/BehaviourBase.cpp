@@ -11,6 +11,8 @@
 #include "race/cars/CarMove.h"
 #include "race/cars/NormalCarItem.h"
 #include "race/flow/GameData.h"
+#include "race/scenes/RaceHooks.h"
+#include "props/PropSound.h"
 
 void BehaviourBase::Init(PropControl* owner) {
     itemPool = PropItems::ItemPool();
@@ -92,4 +94,21 @@ void BehaviourBase::BlowAway(CarMove* traffic) const {
 
 bool BehaviourBase::Paused() {
     return !GameData::IsRunning();
+}
+
+CarMove* BehaviourBase::StrikeOnContact(Collider* other, void (PropControl::*hit)(), PropType type) {
+    if (!selfPropControl) return nullptr;
+    CarMove* car = CarOf(other);
+    if (!car) return nullptr;
+    if (PropControl* racer = RacerOf(car)) {
+        if (racer == selfPropControl) return nullptr;
+        propControl = racer;
+        (racer->*hit)();
+        if (OwnerIsPlayer()) RaceHooks::ShowPropHit(type);
+        return nullptr;
+    }
+    if (car->carType != CarType::NormalCar || !car->isRunning) return nullptr;
+    if (OwnerIsPlayer()) PropSound::Play(SoundName::CarCrashFly);
+    BlowAway(car);
+    return car;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "props/PropType.h"
 
 class CarMove;
 class Collider;
@@ -42,6 +43,10 @@ protected:
     bool OwnerIsPlayer() const;
     // A traffic car blown off the road; it pays its coins when the player caused it.
     void BlowAway(CarMove* traffic) const;
+    // A car-borne prop touching `other`: a rival takes `hit` (with the hit tip of
+    // `type` when the owner is the player), a running traffic car is blown away.
+    // Returns that traffic car, or null.
+    CarMove* StrikeOnContact(Collider* other, void (PropControl::*hit)(), PropType type);
     // Whether the race is paused now (behaviours freeze with it).
     static bool Paused();
     // The owner's car, or null.

@@ -3,9 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "props/PropControl.h"
-#include "props/PropSound.h"
 #include "race/cars/CarMove.h"
-#include "race/scenes/RaceHooks.h"
 
 void FireBallBehaviour::Clean() {
     waitTime = 0;
@@ -38,17 +36,5 @@ void FireBallBehaviour::Update() {
 }
 
 void FireBallBehaviour::OnTriggerEnter(Collider* other) {
-    if (!selfPropControl) return;
-    CarMove* car = CarOf(other);
-    if (!car) return;
-    if (PropControl* racer = RacerOf(car)) {
-        if (racer == selfPropControl) return;
-        propControl = racer;
-        racer->FireBallHit();
-        if (OwnerIsPlayer()) RaceHooks::ShowPropHit(PropType::FireBall);
-    } else if (car->carType == CarType::NormalCar && car->isRunning) {
-        if (OwnerIsPlayer()) PropSound::Play(SoundName::CarCrashFly);
-        normalCar = car;
-        BlowAway(car);
-    }
+    if (CarMove* blown = StrikeOnContact(other, &PropControl::FireBallHit, PropType::FireBall)) normalCar = blown;
 }
