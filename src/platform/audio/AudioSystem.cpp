@@ -129,6 +129,10 @@ void AudioSystem::Open(const AudioOpenOptions& options) {
         SetMuted(options.mute);
         return;
     }
+    if (options.loopClock) {
+        OpenWith(std::make_unique<NullAudioBackend>(options.voices), options.mute);
+        return;
+    }
     std::unique_ptr<AudioBackend> backend =
         SdlAudioBackend::Open(options.headless ? "dummy" : options.driver, options.frequency, options.voices);
     if (!backend) {

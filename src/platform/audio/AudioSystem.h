@@ -21,6 +21,9 @@ class AudioBackend;
 struct AudioOpenOptions {
     // No device: SDL's "dummy" driver, which plays silently in real time.
     bool headless = false;
+    // No device and no decoding: voices end on the loop's clock. A headless race
+    // runs far faster than real time, so real-time voices would never free.
+    bool loopClock = false;
     // Everything plays at volume 0; state (counts, the track, pauses) is kept.
     bool mute = false;
     // SDL audio driver to ask for first; empty: SDL's choice (SDL_AUDIODRIVER applies).

@@ -35,6 +35,13 @@ Transform* SceneParticleController::PlayParticle(std::string_view particeName, V
     if (abandoned_) ReturnAbandoned();
     if (EffectQuality::IsLow() && particleCount > kLowTierCap) return nullptr;
     if (!particelPool) return nullptr;
+    if (!particelPool->HasTemplate(particeName)) {
+        // A race without looks (headless) fills no effects at all: nothing to
+        // report. A filled pool missing one effect is a content fault, told once.
+        if (!particelPool->TemplateNames().empty() && reportedMissing_.emplace(particeName).second)
+            Log::Error("Effects", "no scene effect \"" + std::string(particeName) + "\" in " + kPoolName);
+        return nullptr;
+    }
     Transform* t = particelPool->Spawn(particeName, parentTran ? parentTran : transform());
     if (!t) return nullptr;
     t->SetPosition(pos);

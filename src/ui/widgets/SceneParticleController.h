@@ -3,6 +3,7 @@
 // "SceneParticlePool": an effect waits its delay, plays with its children, and
 // goes back to the pool stopped and cleared delay + 2 s later. On a Low tier
 // device no new effect starts while more than 12 are alive.
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,7 @@ private:
     void ReturnAbandoned();
     bool abandoned_ = false;
     std::vector<Ref<GameObject>> live_;  // effects out of the pool
+    std::set<std::string, std::less<>> reportedMissing_;
     Coroutine Life(Ref<GameObject> effect, float delay);
 };
 

@@ -270,6 +270,27 @@ TEST_F(SdlAudioTest, HeadlessPlaysOnTheDummyDriverAndCopiesEndInRealTime) {
     EXPECT_EQ(AudioSystem::PlayingCount("Short"), 0) << "a 0.15 s clip ends within 2 s on the dummy driver";
 }
 
+// A headless race runs many seconds of game per real second: its voices must
+// end on the loop's clock, or a short race runs out of voices.
+TEST_F(SdlAudioTest, ALoopClockRunEndsVoicesOnGameTimeNotRealTime) {
+    AudioOpenOptions options = Headless();
+    options.loopClock = true;
+    options.voices = 2;
+    AudioSystem::Open(options);
+    EXPECT_NE(AudioSystem::DriverName(), "dummy");
+    files.Tone("short.wav", 0.15);
+    ASSERT_TRUE(AudioSystem::LoadContainerText(
+        R"({"categories": [{"name": "Sound"}], "items": [{"id": "Short", "category": "Sound", "file": "short.wav"}]})",
+        "loop clock container", files.dir()));
+    for (int race = 0; race < 50; ++race) {
+        ASSERT_TRUE(AudioSystem::Play("Short")) << "copy " << race;
+        ASSERT_TRUE(AudioSystem::Play("Short")) << "copy " << race;
+        EXPECT_FALSE(AudioSystem::Play("Short")) << "only two voices";
+        RunFrames(120, 1.0f / 60);  // two seconds of game, no real wait
+        ASSERT_EQ(AudioSystem::PlayingCount("Short"), 0);
+    }
+}
+
 TEST_F(SdlAudioTest, AnUnavailableDriverFallsBackToDummy) {
     AudioOpenOptions options;
     options.driver = "no-such-driver";
