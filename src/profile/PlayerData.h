@@ -168,6 +168,10 @@ public:
     // ---- simple records ----
     int GetForeverDoubleCoin();
     void SetForeverDoubleCoin(int state);
+    // The longest endless run in whole metres (0: none yet).
+    int GetWuJinBestDistance();
+    // Keeps `metres` when it beats the stored best; true for a new best. Does not save.
+    bool RecordWuJinDistance(int metres);
     int GetFreeRebornTimes();
     void SetFreeRebornTimes(int times);
     void AddFreeRebornTimes();

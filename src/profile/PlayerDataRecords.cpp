@@ -25,6 +25,14 @@ void PlayerData::SetForeverDoubleCoin(int state) {
     SetProperty("ForeverDoubleCoin", JsonValue(state));
     if (Hooks::RefreshDoubleCoinShow) Hooks::RefreshDoubleCoinShow();
 }
+int PlayerData::GetWuJinBestDistance() {
+    return std::max(0, ReadTypedInt("WuJinBestDistance"));
+}
+bool PlayerData::RecordWuJinDistance(int metres) {
+    if (metres <= GetWuJinBestDistance()) return false;
+    SetProperty("WuJinBestDistance", JsonValue(metres));
+    return true;
+}
 int PlayerData::GetFreeRebornTimes() {
     return ReadTypedInt("FreeRebornTimes");
 }

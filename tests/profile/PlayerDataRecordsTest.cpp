@@ -467,6 +467,12 @@ TEST_F(PlayerDataRecordsTest, EverySimpleRecordRoundTripsUnderItsKey) {
              d.AddFreeRebornTimes();
          },
          "3", [&] { return d.GetFreeRebornTimes() == 3; }},
+        {"WuJinBestDistance", "",
+         [&] {
+             d.RecordWuJinDistance(2344);
+             d.RecordWuJinDistance(1500);  // shorter: the best stays
+         },
+         "2344", [&] { return d.GetWuJinBestDistance() == 2344 && !d.RecordWuJinDistance(2344); }},
         {"SignInTimes", "", [&] { d.SetSignInTimes(6); }, "6", [&] { return d.GetSignInTimes() == 6; }},
         {"LastSignInDate", "", [&] { d.SetLastSignInDate("2027-01-02 08:00:00"); }, "\"2027-01-02 08:00:00\"",
          [&] { return d.GetLastSignInDate() == "2027-01-02 08:00:00"; }},

@@ -368,6 +368,7 @@ TEST_F(ShippedDefaultProfileTest, HoldsEveryKeyOfTheLayout) {
                               "SelectModelIsTestDrive",
                               "ForeverDoubleCoin",
                               "FreeRebornTimes",
+                              "WuJinBestDistance",
                               "SignInTimes",
                               "LastSignInDate",
                               "ExchangeCode",

@@ -55,8 +55,10 @@ RaceResult RaceResult::FromRace() {
         r.stars = data->StarCount;
         r.missions = data->completeMissionIds;
     }
-    if (r.endless)
+    if (r.endless) {
         r.jewels = WuJingConfigData::Instance().GetJewelCountByDistance(static_cast<float>(r.distance));
+        r.bestDistance = std::max(profile.GetWuJinBestDistance(), r.distance);
+    }
     return r;
 }
 
@@ -83,6 +85,9 @@ void RaceResult::Commit() const {
     if (endless) {
         profile.AddItemNum(ItemType::ColorEgg, eggs);
         profile.AddItemNum(ItemType::Coin, coins);
+        // The result screen shows the distance's jewels; they are paid with the rest.
+        profile.AddItemNum(ItemType::Jewel, jewels);
+        profile.RecordWuJinDistance(distance);
         return;
     }
     if (!win) {
@@ -119,6 +124,10 @@ std::string RaceResult::ToJson(double wallSeconds) const {
         mode.c_str(), level, win ? "true" : "false", rank, static_cast<double>(raceTime), coins, eggs, crashCars,
         propsUsed, hits, stars, ids.c_str(), distance, steps);
     std::string out = text;
+    if (endless) {
+        std::snprintf(text, sizeof text, ",\"best\":%d", bestDistance);
+        out += text;
+    }
     if (wallSeconds >= 0) {
         std::snprintf(text, sizeof text, ",\"wallSeconds\":%.3f", wallSeconds);
         out += text;

@@ -25,6 +25,7 @@ struct RaceResult {
     std::vector<int> missions;
     int distance = 0;  // whole metres the player drove
     int jewels = 0;    // endless: the jewel figure shown for the distance
+    int bestDistance = 0;  // endless: the best run in metres, this one included
     long long steps = 0;
 
     // Reads the running race's state (GameData, CarManager).

@@ -161,4 +161,32 @@ TEST_F(RaceResultTest, EndlessCreditsCoinsAndEggsAndReportsTheDistance) {
     EXPECT_EQ(profile().GetItemNum(ItemType::ColorEgg), 1);
     EXPECT_EQ(r.ToJson(-1).find("wallSeconds"), std::string::npos);
 }
+
+TEST_F(RaceResultTest, EndlessPaysTheDistancesJewelsAndKeepsTheBestRun) {
+    SelectEndless();
+    BuildRace();
+    struct Run {
+        float metres;
+        int best;
+    };
+    // A shorter run keeps the best; a longer one raises it.
+    const Run runs[] = {{2344.9f, 2344}, {1500, 2344}, {4439, 4439}, {4439, 4439}};
+    int jewels = profile().GetItemNum(ItemType::Jewel);
+    for (const Run& run : runs) {
+        player()->moveLen = run.metres;
+        RaceResult r = RaceResult::FromRace();
+        EXPECT_EQ(r.bestDistance, run.best) << run.metres;
+        EXPECT_NE(r.ToJson(-1).find("\"best\":" + std::to_string(run.best)), std::string::npos) << r.ToJson(-1);
+        r.Commit();
+        jewels += r.jewels;
+        EXPECT_EQ(profile().GetWuJinBestDistance(), run.best) << run.metres;
+        EXPECT_EQ(profile().GetItemNum(ItemType::Jewel), jewels) << run.metres;
+    }
+    EXPECT_GT(RaceResult::FromRace().jewels, 0) << "a 4 km run earns jewels in the shipped table";
+}
+
+TEST_F(RaceResultTest, ALevelRaceLineHasNoBestDistance) {
+    RaceResult r = Finish(3, true);
+    EXPECT_EQ(r.ToJson(-1).find("\"best\""), std::string::npos);
+}
 }  // namespace
