@@ -194,6 +194,15 @@ const std::map<std::string, Option>& Options() {
               o.previewModule = v;
               return std::string();
           }}},
+        {"--bench",
+         {true, "startup",
+          "window: launch on the main menu, print the start-up figures (ms since the process "
+          "started) once it takes input, and exit; status 1 if the start-up failed",
+          [](AppOptions& o, const std::string& v) {
+              if (v != "startup") return "--bench: the one benchmark is 'startup', not '" + v + "'";
+              o.benchStartup = true;
+              return std::string();
+          }}},
         {"--autoplay",
          {false, "", "a driver steers the player's car",
           [](AppOptions& o, const std::string&) {
@@ -314,6 +323,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "--click needs a window (the headless demo is driven by the autoplay driver)";
     } else if (result.options.headless && result.options.closeAt > 0) {
         result.error = "--close-at needs a window (a headless run ends with --frames)";
+    } else if (result.options.headless && result.options.benchStartup) {
+        result.error = "--bench startup needs a window; without a display use SDL_VIDEODRIVER=offscreen";
+    } else if (result.options.benchStartup &&
+               (result.options.levelGiven || result.options.endless || result.options.autoplay ||
+                result.options.uiGallery || !result.options.previewModule.empty())) {
+        result.error = "--bench startup measures the launch to the main menu: it takes no race, gallery or preview";
     } else if (result.options.headless && !result.options.previewModule.empty()) {
         result.error = "--preview-module needs a window; without a display use SDL_VIDEODRIVER=offscreen";
     }

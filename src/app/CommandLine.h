@@ -53,6 +53,9 @@ struct AppOptions {
     int closeAt = 0;            // window: the window's close button is pressed at this frame (0: never)
     bool showFps = false;       // the frame-rate counter in the top-left corner
     std::string previewModule;  // open the scene holding this module type and show it
+    // --bench startup: launch on the main menu, print the start-up figures as
+    // one line once it takes input, and exit (1 when the start-up failed).
+    bool benchStartup = false;
 };
 
 struct ParseResult {

@@ -10,8 +10,12 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <thread>
+
+#include <unistd.h>
 
 #include "app/CursorIdleHider.h"
+#include "app/FramePacer.h"
 #include "app/UIContent.h"
 #include "app/UIGallery.h"
 #include "data/ContentReport.h"
@@ -33,6 +37,7 @@
 #include "platform/ui/UISystem.h"
 #include "profile/PlayerData.h"
 #include "race/scenes/HeadlessRace.h"
+#include "race/scenes/LoadingPage.h"
 #include "race/scenes/MenuSceneSeam.h"
 #include "race/scenes/RaceUISeam.h"
 #include "screens/ScreenTypes.h"
@@ -110,7 +115,9 @@ private:
 };
 }  // namespace
 
-GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+GameApp::GameApp(AppOptions options, double mainEnteredAt) : options_(std::move(options)) {
+    if (mainEnteredAt >= 0) startup_.Mark(StartupReport::Stage::Main, mainEnteredAt);
+}
 GameApp::~GameApp() = default;
 
 void GameApp::SetUp() {
@@ -142,6 +149,7 @@ void GameApp::SetUp() {
     Log::Info("App", "resources " + Application::ResourcesPath() + ", data " +
                          Application::PersistentDataPath() + ", seed " + std::to_string(seed));
     InstallQuitSignals();
+    Mark(StartupReport::Stage::Session);
 }
 
 void GameApp::ShutDown() {
@@ -235,6 +243,7 @@ int GameApp::RunWindowed() {
         std::fprintf(stderr, "Run 'mechakart --headless' to play in the terminal.\n");
         return 1;
     }
+    Mark(StartupReport::Stage::Video);
     WindowOptions wo;
     wo.width = options_.windowWidth;
     wo.height = options_.windowHeight;
@@ -247,6 +256,7 @@ int GameApp::RunWindowed() {
         std::fprintf(stderr, "Run 'mechakart --headless' to play in the terminal.\n");
         return 1;
     }
+    Mark(StartupReport::Stage::Window);
     SDL_DisableScreenSaver();  // the screen never sleeps during play
     InputSystem::Install();
     Input::SetScreenSize(window->width(), window->height());
@@ -261,11 +271,26 @@ int GameApp::RunWindowed() {
         return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     };
 
+    // A benchmark counts the errors logged on the way to the menu.
+    Log::Sink consoleSink;
+    if (options_.benchStartup)
+        consoleSink = Log::SetSink([this, colour = isatty(fileno(stderr)) != 0](const LogRecord& record) {
+            if (record.level == LogLevel::Error) startup_.CountError();
+            std::fprintf(stderr, "%s\n", Log::Format(record, colour).c_str());
+        });
     StartWindowedSession();
     // A screenshot run is a capture: fixed frames make frame K the same picture
-    // on a fast and on a slow machine.
+    // on a fast and on a slow machine, as fast as the machine draws them.
+    // Other runs keep to the game's frame-rate target.
     const bool fixedFrames =
         options_.frameTimeGiven || !options_.screenshot.empty() || !options_.shots.empty();
+    FramePacer pacer;
+    using SteadyClock = std::chrono::steady_clock;
+    const auto steadyStart = SteadyClock::now();
+    auto steadySeconds = [&] { return std::chrono::duration<double>(SteadyClock::now() - steadyStart).count(); };
+    // A benchmark that never reaches the menu gives up after this long.
+    constexpr double kStartupLimitSeconds = 30;
+    int status = 0;
 
     Uint64 last = SDL_GetPerformanceCounter();
     bool minimized = false;
@@ -374,12 +399,28 @@ int GameApp::RunWindowed() {
         if (options_.frames >= 0 && frame == options_.frames) presenter.CaptureThisFrame(options_.screenshot);
         for (const AppOptions::Shot& shot : options_.shots)
             if (shot.frame == frame) presenter.CaptureThisFrame(shot.file);
+        const double began = StartupReport::SinceProcessStart();
         engine.Frame(dt);
+        const double ended = StartupReport::SinceProcessStart();
+        if (watchStartup_ && !startupReported_ &&
+            (ObserveStartup(ended - began, began, ended) ||
+             (options_.benchStartup && ended > kStartupLimitSeconds)))
+        {
+            status = ReportStartup();
+            if (options_.benchStartup) break;
+        }
+        if (!fixedFrames) {
+            const double wait = pacer.WaitBeforeNextFrame(steadySeconds(), Application::targetFrameRate);
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
     }
+    // The end of the run before the menu took input: a benchmark reports what it reached.
+    if (options_.benchStartup && !startupReported_) status = ReportStartup();
     SavePlayerState(g_stop                         ? "quit signal"
                     : Application::QuitRequested() ? "window closed"
                                                    : "end of the run");
     EndWindowedSession();
+    if (options_.benchStartup) Log::SetSink(consoleSink);
     SDL_ShowCursor(SDL_ENABLE);
     engine.RemoveSystem(&presenter);
     engine.realtimeClock = nullptr;
@@ -389,7 +430,41 @@ int GameApp::RunWindowed() {
     uiContent_.reset();
     UISystem::Uninstall();
     RenderSystem::Uninstall();
-    return 0;
+    return status;
+}
+
+bool GameApp::ObserveStartup(double workSeconds, double beganAt, double endedAt) {
+    using S = StartupReport::Stage;
+    const bool pageShown = LoadingPage::Instance && LoadingPage::Instance->isShown();
+    startup_.Frame(workSeconds, beganAt, endedAt, pageShown);
+    if (pageShown) startup_.Mark(S::FirstFrame, endedAt);
+    if (GlobalConst::IsReady && GlobalConst::IsUIReady) startup_.Mark(S::ModulesReady, endedAt);
+    auto* menu = dynamic_cast<UIManager*>(SceneUI::CurrentManager());
+    if (!menu) return false;
+    if (menu->created()) startup_.Mark(S::ModulesBuilt, endedAt);
+    if (startup_.Reached(S::FirstFrame) && !pageShown) startup_.Mark(S::PageDone, endedAt);
+    // The menu takes input once it is the top module, on screen, with the page gone.
+    UIBoxBase* mainMenu = menu->Controller(UISceneModuleType::MainInterface);
+    if (pageShown || menu->curBoxType != UISceneModuleType::MainInterface || !mainMenu ||
+        !mainMenu->gameObject()->activeInHierarchy())
+        return false;
+    startup_.Mark(S::Interactive, endedAt);
+    // The report waits for the rest of the creation sequence if the menu came first.
+    return startup_.Reached(S::ModulesBuilt);
+}
+
+int GameApp::ReportStartup() {
+    startupReported_ = true;
+    const std::string line = startup_.Line();
+    Log::Info("App", line);
+    Log::Info("App", startup_.FramesLine());
+    if (!options_.benchStartup) return 0;
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    const std::string failure = startup_.Failure();
+    if (failure.empty()) return 0;
+    std::fprintf(stderr, "mechakart: --bench startup: %s\n", failure.c_str());
+    return 1;
 }
 
 void GameApp::StartWindowedSession() {
@@ -401,6 +476,7 @@ void GameApp::StartWindowedSession() {
     }
     uiContent_ = std::make_unique<UIContent>();
     uiContent_->Load(Screen::height());
+    Mark(StartupReport::Stage::Content);
     if (!options_.previewModule.empty()) {
         StartModulePreview();
         return;
@@ -412,6 +488,7 @@ void GameApp::StartWindowedSession() {
     GlobalConst::FirstIn = true;
     // Without a race asked for, the player starts on the main menu and chooses.
     if (!options_.levelGiven && !options_.endless && !options_.autoplay) {
+        watchStartup_ = true;
         SceneManager::LoadScene("UIScene");
         return;
     }

@@ -8,6 +8,7 @@
 #include <SDL_events.h>
 
 #include "app/CommandLine.h"
+#include "app/StartupReport.h"
 #include "race/scenes/GameSession.h"
 
 class UIGallery;
@@ -15,7 +16,8 @@ class UIContent;
 
 class GameApp {
 public:
-    explicit GameApp(AppOptions options);
+    // `mainEnteredAt`: StartupReport::SinceProcessStart() as main began (-1: unknown).
+    explicit GameApp(AppOptions options, double mainEnteredAt = -1);
     ~GameApp();
     // Process exit status.
     int Run();
@@ -38,8 +40,17 @@ private:
     void StartDiagnostics();
     // The scripted key presses and clicks of this frame, as SDL events.
     void FeedPresses(int frame, std::vector<SDL_Event>& out);
+    // After each frame of a launch on the menus, until the main menu takes input:
+    // marks the stages the frame reached. True once the menu took input.
+    bool ObserveStartup(double workSeconds, double beganAt, double endedAt);
+    // The start-up line, logged (and with --bench startup printed); the exit status.
+    int ReportStartup();
+    void Mark(StartupReport::Stage stage) { startup_.Mark(stage, StartupReport::SinceProcessStart()); }
     AppOptions options_;
     std::optional<GameSession> session_;
     std::unique_ptr<UIGallery> gallery_;
     std::unique_ptr<UIContent> uiContent_;
+    StartupReport startup_;
+    bool watchStartup_ = false;  // this launch opens on the main menu
+    bool startupReported_ = false;
 };

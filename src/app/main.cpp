@@ -6,8 +6,11 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/StartupReport.h"
 
 int main(int argc, char** argv) {
+    // The start-up figures count from the process's start; this fixes their base.
+    const double mainEnteredAt = StartupReport::SinceProcessStart();
     // Nothing may escape as a crash: whatever was not handled on the way ends the
     // run with one line saying what it was.
     try {
@@ -25,7 +28,7 @@ int main(int argc, char** argv) {
             std::printf("%s\n", VersionText().c_str());
             return 0;
         }
-        GameApp app(parsed.options);
+        GameApp app(parsed.options, mainEnteredAt);
         return app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mechakart: stopped by an unexpected error: %s\n", e.what());

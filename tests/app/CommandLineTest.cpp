@@ -57,6 +57,13 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
         {{"--preview-module", "NoSuchScreen"}, "no UI module named 'NoSuchScreen'"},
         {{"--preview-module", "3"}, "no UI module named '3'"},
         {{"--headless", "--preview-module", "LevelInfo"}, "--preview-module needs a window"},
+        {{"--bench"}, "--bench needs a value (startup)"},
+        {{"--bench", "race"}, "the one benchmark is 'startup', not 'race'"},
+        {{"--headless", "--bench", "startup"}, "--bench startup needs a window"},
+        {{"--bench", "startup", "--level", "2"}, "measures the launch to the main menu"},
+        {{"--endless", "--bench=startup"}, "measures the launch to the main menu"},
+        {{"--bench", "startup", "--autoplay"}, "measures the launch to the main menu"},
+        {{"--bench", "startup", "--preview-module", "LevelInfo"}, "measures the launch to the main menu"},
         // Bounded so that frame and level arithmetic cannot overflow.
         {{"--level", "2147483647"}, "--level: levels go up to 9999"},
         {{"--level", "99999999999"}, "--level needs a level number"},
@@ -109,6 +116,8 @@ TEST(CommandLineTest, ShotsAndClicksAreScriptedByFrame) {
     EXPECT_FALSE(ParseCommandLine({}).options.levelGiven);
     EXPECT_TRUE(ParseCommandLine({"--level", "1"}).options.levelGiven);
     EXPECT_FALSE(ParseCommandLine({}).options.showFps);
+    EXPECT_TRUE(ParseCommandLine({"--bench", "startup", "--window", "1024x768"}).options.benchStartup);
+    EXPECT_FALSE(ParseCommandLine({}).options.benchStartup);
 }
 
 TEST(CommandLineTest, UsageListsEveryOption) {
@@ -117,7 +126,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
          {"--headless",   "--frames",     "--seed",       "--data-dir",       "--resources", "--window",
           "--fullscreen", "--screenshot", "--frame-time", "--help",           "--autoplay",  "--level",
           "--endless",    "--races",      "--mute",       "--content-report", "--press",     "--ui-gallery",
-          "--shot",       "--click",      "--show-fps",   "--preview-module"})
+          "--shot",       "--click",      "--show-fps",   "--preview-module", "--bench"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 }  // namespace

@@ -7,19 +7,33 @@
 #include "race/scenes/LoadingPage.h"
 #include "race/scenes/RaceHooks.h"
 
+namespace {
+struct SeamRoute {
+    MenuSceneSeam* seam;
+    void operator()(UISceneModuleType m) const { seam->ShowModule(m); }
+};
+bool RoutedHere() {
+    return RaceHooks::showModule.target<SeamRoute>() != nullptr;
+}
+}  // namespace
+
 void MenuSceneSeam::Awake() {
     Instance = this;
-    RaceHooks::showModule = [this](UISceneModuleType m) { ShowModule(m); };
+    RaceHooks::showModule = SeamRoute{this};
 }
 
 void MenuSceneSeam::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
-        RaceHooks::showModule = nullptr;
+        if (RoutedHere()) RaceHooks::showModule = nullptr;
     }
 }
 
 void MenuSceneSeam::Start() {
+    // Under a module manager the manager takes the first-start duties and says
+    // when the scene's modules exist; claiming readiness here would let the
+    // loading page open the menu before its screens are built.
+    if (!RoutedHere()) return;
     if (EventLayerController* layers = EventLayerController::Instance) layers->Init();
     if (GlobalConst::FirstIn) {
         GlobalConst::FirstIn = false;

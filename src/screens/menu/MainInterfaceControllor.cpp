@@ -11,7 +11,6 @@
 #include "foundation/GlobalConst.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -34,8 +33,6 @@
 
 namespace {
 using M = UISceneModuleType;
-// Reported once per run (the menu scene loads again after every race).
-bool g_reportedInteractive = false;
 
 // The feature buttons and the modules they open; each shows only when its module exists.
 struct Feature {
@@ -400,14 +397,6 @@ void MainInterfaceControllor::LateUpdate() {
 }
 
 void MainInterfaceControllor::Update() {
-    // The start-up figure: the first frame after launch in which the menu takes input.
-    if (!g_reportedInteractive && manager && manager->curBoxType == M::MainInterface &&
-        !(LoadingPage::Instance && LoadingPage::Instance->isShown())) {
-        g_reportedInteractive = true;
-        Log::Info("UI", "main menu interactive " + std::to_string(static_cast<int>(std::lround(
-                                                        Time::realtimeSinceStartupAsDouble() * 1000))) +
-                            " ms after launch");
-    }
     // The scene's modules arrive one per frame after this one: the feature
     // column is laid out again once they all exist.
     if (!featuresForAllModules_ && manager && manager->created()) SetBtnOnlineControl();
