@@ -24,6 +24,7 @@
 #include "race/flow/MissionBoard.h"
 #include "race/presentation/AnimatorManager.h"
 #include "race/scenes/RaceHooks.h"
+#include "screens/race/MissionCountText.h"
 #include "screens/race/PropTips.h"
 #include "screens/race/RaceProps.h"
 #include "screens/race/RaceTimeText.h"
@@ -365,23 +366,20 @@ void GamePlayerUIControllor::UpdateMissions() {
     }
     MissionBoard* board = MissionBoard::Instance;
     for (size_t i = 0; i < missionParts_.size(); ++i) {
-        const MissionRow& row = missionParts_[i];
+        MissionRow& row = missionParts_[i];
         const MissionStruct* m = board && i < board->missionList.size() ? &board->missionList[i] : nullptr;
         SetActive(row.row, m != nullptr);
         if (!m) continue;
         if (row.icon && row.icon->spriteName() != m->icon) row.icon->SetSpriteName(m->icon);
         if (row.text) row.text->SetText(m->desText);
         if (row.count) {
-            // The board writes "3I5": "I" is the slash of its art font.
-            std::string shown = m->countText;
-            std::replace(shown.begin(), shown.end(), 'I', '/');
-            // A reached count goal reads full, not beyond it ("3/3", not "10/3").
-            const bool counted = m->type != MissionType::LimitTime && m->type != MissionType::Ranking;
-            if (m->isComplete && counted && m->curNum > m->maxNum) {
-                const std::string goal = std::to_string(static_cast<int>(m->maxNum));
-                shown = goal + "/" + goal;
+            const long key =
+                ((static_cast<long>(std::lround(m->curNum * 100)) * 1000 + static_cast<long>(m->maxNum)) * 2 +
+                 (m->isComplete ? 1 : 0)) * 8 + static_cast<long>(m->type);
+            if (key != row.shownKey) {
+                row.count->SetText(MissionCountText::Format(m->type, m->curNum, m->maxNum, m->isComplete));
+                row.shownKey = key;
             }
-            row.count->SetText(shown);
         }
         SetActive(row.complete, m->isComplete);
     }

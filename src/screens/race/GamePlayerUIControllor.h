@@ -142,6 +142,8 @@ private:
         UILabel* text = nullptr;
         UILabel* count = nullptr;
         GameObject* complete = nullptr;
+        // What the count shows now: it is rewritten only when this changes.
+        long shownKey = -1;
     };
     std::vector<MissionRow> missionParts_;
     std::vector<std::function<void()>> unsubscribe_;

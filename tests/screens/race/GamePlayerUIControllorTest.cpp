@@ -340,26 +340,32 @@ TEST_F(RaceDisplayTest, TheMissionRowsFollowTheBoard) {
         if (i >= count) continue;
         const MissionStruct& m = board->missionList[i];
         EXPECT_EQ(LabelText(row + "/Text"), m.desText);
-        // The board's "0I135" reads "0/135".
-        std::string expected = m.countText;
-        std::replace(expected.begin(), expected.end(), 'I', '/');
-        EXPECT_EQ(LabelText(row + "/Count"), expected);
+        // Never the board's art-font slash ("0I135").
         EXPECT_EQ(LabelText(row + "/Count").find('I'), std::string::npos);
         EXPECT_FALSE(Shown(row + "/Complete"));
     }
     board->missionList[0].isComplete = true;
     RunFrames(1);
     EXPECT_TRUE(Shown("Missions/Mission1/Complete"));
-    // Counting on past a reached goal still reads the goal.
-    for (size_t i = 0; i < count; ++i) {
-        MissionStruct& m = board->missionList[i];
-        if (m.type == MissionType::LimitTime || m.type == MissionType::Ranking) continue;
-        m.isComplete = true;
-        m.curNum = m.maxNum + 7;
-        m.countText = std::to_string(static_cast<int>(m.curNum)) + "I" + std::to_string(static_cast<int>(m.maxNum));
+    // The count follows the board's numbers, in the words of the mission's kind.
+    struct RowCase {
+        MissionType type;
+        float cur, max;
+        bool complete;
+        const char* shown;
+    };
+    const RowCase cases[] = {{MissionType::Ranking, 4, 3, false, "4th / top 3"},
+                             {MissionType::BeHitByItem, 2, 6, false, "2 / max 5"},
+                             {MissionType::Coin, 67, 60, true, "60/60"},
+                             {MissionType::Coin, 12, 60, false, "12/60"}};
+    for (const RowCase& c : cases) {
+        MissionStruct& m = board->missionList[0];
+        m.type = c.type;
+        m.curNum = c.cur;
+        m.maxNum = c.max;
+        m.isComplete = c.complete;
         RunFrames(1);
-        const std::string goal = std::to_string(static_cast<int>(m.maxNum));
-        EXPECT_EQ(LabelText("Missions/Mission" + std::to_string(i + 1) + "/Count"), goal + "/" + goal);
+        EXPECT_EQ(LabelText("Missions/Mission1/Count"), c.shown);
     }
 }
 
