@@ -25,13 +25,18 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
+        SetEnabledCalled(true);
         Engine::Guard(this, "OnEnable", [this] { OnEnable(); });
         Engine::Get().QueueStart(this);
     } else if (!enabled && enabledCalled_) {
-        enabledCalled_ = false;
+        SetEnabledCalled(false);
         Engine::Guard(this, "OnDisable", [this] { OnDisable(); });
     }
+}
+
+void Component::SetEnabledCalled(bool called) {
+    enabledCalled_ = called;
+    Engine::Get().SyncHooks(this);
 }
 
 std::string Component::TypeName() const {

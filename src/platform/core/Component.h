@@ -18,9 +18,11 @@
 // Within one callback kind, components run in ascending executionOrder, then in
 // creation order. An exception escaping a callback is logged with the object and
 // the hook and ends only that callback.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Coroutine.h"
@@ -88,9 +90,18 @@ public:
     // A readable type name for logs and "(Singleton)" objects.
     virtual std::string TypeName() const;
 
+    // The per-frame hooks the loop walks; a component type that keeps the base's
+    // empty one is never visited for it.
+    enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8, kEveryHook = 15 };
+    // The hooks type T declares itself or through a base between it and
+    // Component (a hook it cannot name from here counts as declared).
+    template <class T>
+    static constexpr uint8_t HooksOf();
+
 private:
     friend class GameObject;
     friend class Engine;
+    void SetEnabledCalled(bool called);
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -98,7 +109,33 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
     bool scheduled_ = false;
+    bool merged_ = false;           // in the loop's schedule (no longer waiting to be merged)
+    uint8_t hooks_ = kEveryHook;    // HooksOf<its type>, set when added to an object
+    uint8_t hookLists_ = 0;         // the hook lists it is in now
     uint64_t sequence_ = 0;
     int coroutineCount_ = 0;
     int invokeCount_ = 0;
 };
+
+namespace component_detail {
+// &T::Hook names Component's own member (type void (Component::*)()) unless some
+// class from T up declares the hook.
+template <class T>
+concept KeepsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept KeepsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept KeepsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+template <class T>
+concept KeepsOnGUI = std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+}  // namespace component_detail
+
+template <class T>
+constexpr uint8_t Component::HooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!component_detail::KeepsFixedUpdate<T>) hooks |= kFixedUpdate;
+    if constexpr (!component_detail::KeepsUpdate<T>) hooks |= kUpdate;
+    if constexpr (!component_detail::KeepsLateUpdate<T>) hooks |= kLateUpdate;
+    if constexpr (!component_detail::KeepsOnGUI<T>) hooks |= kOnGUI;
+    return hooks;
+}

@@ -73,8 +73,13 @@ void Engine::Unregister(Component* component) {
         // A hole keeps the indices of a callback pass in progress valid; holes are
         // swept at the end of the frame.
         auto it = std::find(scheduled_.begin(), scheduled_.end(), component);
-        if (it != scheduled_.end()) *it = nullptr;
+        if (it != scheduled_.end()) {
+            *it = nullptr;
+            ++removedEntries_;
+        }
     }
+    component->merged_ = false;
+    SyncHooks(component);
     for (auto& c : pendingStart_)
         if (c == component) c = nullptr;
 }
@@ -87,13 +92,78 @@ void Engine::MergePendingComponents() {
         auto last = std::find_if(scheduled_.rbegin(), scheduled_.rend(), [](Component* p) { return p != nullptr; });
         if (last == scheduled_.rend() || before(*last, c)) {
             scheduled_.push_back(c);  // the usual case: newest and default order
-            continue;
+        } else {
+            // A component with a lower execution order than the newest ones.
+            std::erase(scheduled_, nullptr);
+            scheduled_.insert(std::upper_bound(scheduled_.begin(), scheduled_.end(), c, before), c);
         }
-        // A component with a lower execution order than the newest ones.
-        std::erase(scheduled_, nullptr);
-        scheduled_.insert(std::upper_bound(scheduled_.begin(), scheduled_.end(), c, before), c);
+        c->merged_ = true;
+        SyncHooks(c);
     }
     pendingAdd_.clear();
+    // A list holds at most one entry per scheduled component: with this room,
+    // enabling and disabling pooled objects never allocates.
+    for (auto& list : hookLists_)
+        if (list.capacity() < scheduled_.capacity()) list.reserve(scheduled_.capacity());
+}
+
+void Engine::SyncHooks(Component* c) {
+    const bool live = c->merged_ && c->enabledCalled_;
+    for (int h = 0; h < kHookLists; ++h) {
+        const auto bit = static_cast<uint8_t>(1u << h);
+        if (!(c->hooks_ & bit)) continue;
+        const bool in = (c->hookLists_ & bit) != 0;
+        if (live && !in)
+            InsertHook(h, c);
+        else if (!live && in)
+            RemoveHook(h, c);
+    }
+}
+
+namespace {
+struct HookKey {
+    int order;
+    uint64_t seq;
+};
+template <class Entry>
+bool EntryBefore(const Entry& e, const HookKey& k) {
+    return e.order != k.order ? e.order < k.order : e.seq < k.seq;
+}
+}  // namespace
+
+void Engine::InsertHook(int h, Component* c) {
+    auto& list = hookLists_[h];
+    const HookKey key{c->executionOrder, c->sequence_};
+    auto it = std::lower_bound(list.begin(), list.end(), key, EntryBefore<HookEntry>);
+    c->hookLists_ = static_cast<uint8_t>(c->hookLists_ | (1u << h));
+    // Taken out and put back within the frame: its old place is still there.
+    if (it != list.end() && it->seq == c->sequence_) {
+        it->c = c;
+        return;
+    }
+    const auto at = static_cast<size_t>(it - list.begin());
+    list.insert(it, HookEntry{key.order, key.seq, c});
+    // As in a walk over the whole schedule: one enabled behind the pass's
+    // position waits for the next pass, one ahead of it is still called.
+    if (walkingList_ == h && at <= walkAt_) ++walkAt_;
+}
+
+void Engine::RemoveHook(int h, Component* c) {
+    auto& list = hookLists_[h];
+    const HookKey key{c->executionOrder, c->sequence_};
+    auto it = std::lower_bound(list.begin(), list.end(), key, EntryBefore<HookEntry>);
+    c->hookLists_ = static_cast<uint8_t>(c->hookLists_ & ~(1u << h));
+    if (it != list.end() && it->c == c) {
+        it->c = nullptr;  // no erase: a pass's position stays valid
+        ++removedEntries_;
+    }
+}
+
+void Engine::SweepRemoved() {
+    if (removedEntries_ == 0) return;
+    removedEntries_ = 0;
+    std::erase(scheduled_, nullptr);
+    for (auto& list : hookLists_) std::erase_if(list, [](const HookEntry& e) { return e.c == nullptr; });
 }
 
 void engine_detail::ForEachComponent(const std::function<bool(Component*)>& fn) {
@@ -125,15 +195,19 @@ void Engine::RunPendingStarts() {
     MergePendingComponents();
 }
 
-void Engine::CallAll(void (Component::*hook)(), const char* hookName) {
+void Engine::CallAll(int h, void (Component::*hook)(), const char* hookName) {
     MergePendingComponents();
     ++iterating_;
-    const size_t count = scheduled_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = scheduled_[i];
+    // Nothing is merged while iterating, so every entry put in during the pass
+    // belongs to a component that was scheduled when it began.
+    auto& list = hookLists_[h];
+    walkingList_ = h;
+    for (walkAt_ = 0; walkAt_ < list.size(); ++walkAt_) {
+        Component* c = list[walkAt_].c;
         if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
         Guard(c, hookName, [c, hook] { (c->*hook)(); });
     }
+    walkingList_ = -1;
     --iterating_;
 }
 
@@ -154,7 +228,7 @@ void Engine::ProcessDestroyQueue() {
             if (!c) continue;
             GameObject* owner = c->gameObject_;
             if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
+                c->SetEnabledCalled(false);
                 Guard(c, "OnDisable", [c] { c->OnDisable(); });
             }
             StopRoutines(c, nullptr);
@@ -409,7 +483,7 @@ void Engine::RunFixedSteps() {
         ++Time::fixedStepCount_;
         Time::inFixedTimeStep_ = true;
         RunPendingStarts();
-        CallAll(&Component::FixedUpdate, "FixedUpdate");
+        CallAll(0, &Component::FixedUpdate, "FixedUpdate");
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(static_cast<float>(step));
         ++fixedPasses_;
         ResumeRoutines(Pass::Fixed);
@@ -440,23 +514,23 @@ void Engine::Frame(float frameSeconds) {
     RunFixedSteps();
 
     RunPendingStarts();
-    CallAll(&Component::Update, "Update");
+    CallAll(1, &Component::Update, "Update");
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Update();
     RunInvokes();
     ResumeRoutines(Pass::Frame);
 
-    CallAll(&Component::LateUpdate, "LateUpdate");
+    CallAll(2, &Component::LateUpdate, "LateUpdate");
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->LateUpdate();
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Render();
     ++endOfFramePasses_;
     ResumeRoutines(Pass::EndOfFrame);
-    CallAll(&Component::OnGUI, "OnGUI");
+    CallAll(3, &Component::OnGUI, "OnGUI");
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Present();
 
     ProcessDestroyQueue();
     ReleaseFinishedRoutines();
-    std::erase(scheduled_, nullptr);
+    SweepRemoved();
 }
 
 void Engine::Reset() {
@@ -470,6 +544,9 @@ void Engine::Reset() {
     invokes_.clear();
     newInvokes_.clear();
     scheduled_.clear();
+    for (auto& list : hookLists_) list.clear();
+    removedEntries_ = 0;
+    walkingList_ = -1;
     pendingAdd_.clear();
     pendingStart_.clear();
     fixedPasses_ = endOfFramePasses_ = 0;

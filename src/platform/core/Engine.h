@@ -73,6 +73,9 @@ public:
     void DestroyNow(GameObject* object);
     void RunPendingStarts();
     void ProcessDestroyQueue();
+    // Puts a component in or out of the lists of the hooks its type has, to match
+    // whether the loop may call them now (merged into the schedule and enabled).
+    void SyncHooks(Component* component);
     bool iterating() const { return iterating_ > 0; }
 
     CoroutineRecord* StartRoutine(Component* owner, std::string name, std::coroutine_handle<> root);
@@ -104,7 +107,10 @@ private:
     void Step(CoroutineRecord* record);
     void RunInvokes();
     void ReleaseFinishedRoutines();
-    void CallAll(void (Component::*hook)(), const char* hookName);
+    void CallAll(int list, void (Component::*hook)(), const char* hookName);
+    void InsertHook(int list, Component* component);
+    void RemoveHook(int list, Component* component);
+    void SweepRemoved();
 
     struct SystemEntry {
         EngineSystem* system;
@@ -121,6 +127,20 @@ private:
 
     std::vector<SystemEntry> systems_;
     std::vector<Component*> scheduled_;  // sorted by (executionOrder, sequence); null = removed
+    // Per hook (FixedUpdate, Update, LateUpdate, OnGUI): the scheduled components
+    // whose type has it and that are enabled on an active object, in schedule
+    // order. A pass walks these instead of every component (most are pooled,
+    // inactive or have no such hook); it still checks each one as it comes.
+    struct HookEntry {
+        int order;      // executionOrder
+        uint64_t seq;   // sequence
+        Component* c;   // null = removed (swept at the end of the frame)
+    };
+    static constexpr int kHookLists = 4;
+    std::vector<HookEntry> hookLists_[kHookLists];
+    int walkingList_ = -1;  // the list a pass walks now, and its position:
+    size_t walkAt_ = 0;     // an entry put in at or before it is skipped this pass
+    size_t removedEntries_ = 0;  // nulls in scheduled_ and the lists
     std::vector<Component*> pendingAdd_;
     std::vector<Component*> pendingStart_;
     // Weak: an object queued by one OnDestroy may be freed by its parent's

@@ -53,7 +53,7 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
     c->awoken_ = true;
     Engine::Guard(c, "Awake", [c] { c->Awake(); });
     if (!alive || !c->enabled_ || !activeInHierarchy_ || c->enabledCalled_) return;
-    c->enabledCalled_ = true;
+    c->SetEnabledCalled(true);
     Engine::Guard(c, "OnEnable", [c] { c->OnEnable(); });
     Engine::Get().QueueStart(c);
 }
@@ -80,13 +80,13 @@ void GameObject::RefreshActive(bool parentActive) {
                 Engine::Guard(c, "Awake", [c] { c->Awake(); });
             }
             if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
-                c->enabledCalled_ = true;
+                c->SetEnabledCalled(true);
                 Engine::Guard(c, "OnEnable", [c] { c->OnEnable(); });
                 Engine::Get().QueueStart(c);
             }
         } else {
             if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
+                c->SetEnabledCalled(false);
                 Engine::Guard(c, "OnDisable", [c] { c->OnDisable(); });
             }
             Engine::Get().StopRoutines(c, nullptr);

@@ -43,6 +43,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
+        component->hooks_ = Component::HooksOf<T>();
         Attach(std::move(owned));
         return component;
     }
