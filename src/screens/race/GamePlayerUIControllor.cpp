@@ -408,6 +408,13 @@ Coroutine GamePlayerUIControllor::IETimeDown() {
         CarManager* cars = CarManager::Instance;
         const float left = cars ? cars->totalUseTime - cars->playerUseTime : 0;
         const int t = std::max(0, static_cast<int>(left));
+        // Under the win/lose banner (or any pop-up) the race is decided or
+        // frozen: an elimination round starting behind it adds no time for
+        // the player, so the clock must not come back there.
+        if (manager && manager->curBoxType != M::GamePlayerUI) {
+            co_await NextFrame();
+            continue;
+        }
         if (t > static_cast<int>(kTimeDownFrom)) {
             // Time was added: the clock comes back.
             isShowTime = true;

@@ -456,6 +456,24 @@ TEST_F(RaceDisplayTest, TheLastTenSecondsCountDownInLargeNumbersUntilTimeIsAdded
     EXPECT_FALSE(Shown("TimeDown"));
 }
 
+TEST_F(RaceDisplayTest, TheClockStaysAwayOnceTheRaceIsDecided) {
+    BuildRace(3, 3);
+    PlayerData::Instance().SetGameMode("WuJin");
+    cars->totalUseTime = cars->playerUseTime + 30;
+    Show(M::GamePlayerUI);
+    StartRace();
+    cars->totalUseTime = cars->playerUseTime + 10.03f;
+    RunFrames(1);
+    ASSERT_TRUE(Shown("TimeDown"));
+    // The banner covers the display; an elimination round then starts behind it.
+    Show(M::HintInGame);
+    cars->totalUseTime = cars->playerUseTime + 40;
+    RunFrames(2);
+    EXPECT_FALSE(display->isShowTime);
+    EXPECT_FALSE(Shown("Time"));
+    EXPECT_EQ(LabelText("TimeDown"), "10");
+}
+
 // ---- formats ----
 
 struct TimeCase {

@@ -88,6 +88,22 @@ TEST_P(RaceDisplayLayoutTest, TouchControlsAreThumbSized) {
     }
 }
 
+TEST_P(RaceDisplayLayoutTest, TheLastSecondsNumberStaysClearOfTheRivalTip) {
+    screenWidth = GetParam().width;
+    screenHeight = GetParam().height;
+    BuildRace(3, 3);
+    Transform* number = DisplayPart("TimeDown");
+    ASSERT_NE(number, nullptr);
+    number->gameObject()->SetActive(true);
+    DisplayPart("OpponentTips")->gameObject()->SetActive(true);
+    RunFrames(1);
+    // The number's box at the top of its pulse, under the tip's plate and caption.
+    const Box digits = BoxOf("TimeDown");
+    const float pulseTop = number->position().y + (digits.top - number->position().y) * 1.3f;
+    for (const char* part : {"OpponentTips/Plate", "OpponentTips/Caption"})
+        EXPECT_LE(pulseTop, BoxOf(part).bottom) << part;
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, RaceDisplayLayoutTest,
                          ::testing::Values(Aspect{"FourThree", 960, 720}, Aspect{"Wide", 1280, 720},
                                            Aspect{"Ultrawide", 2560, 1080}, Aspect{"Tablet", 2048, 1536}),
