@@ -130,11 +130,17 @@ void CarMove::FixedUpdate() {
 
 void CarMove::Move(float step) {
     moveLen += speed * step;
-    selfTrans->SetPosition(RoadPoint(moveLen, xOffset));
-    forwarCenterPos = RoadPoint(moveLen + 25, 0);
-    curCenterPos = RoadPoint(moveLen, 0);
+    // The lane point and the centre line here and 25 ahead: one road lookup each.
+    Vector3 here, ahead;
+    if (roadPath) {
+        roadPath->GetPointsByLen(moveLen, xOffset, curCenterPos, here);
+        roadPath->GetPointsByLen(moveLen + 25, xOffset, forwarCenterPos, ahead);
+    } else {
+        curCenterPos = forwarCenterPos = Vector3::zero();
+    }
+    selfTrans->SetPosition(here);
     curCenterMoveDir = forwarCenterPos - curCenterPos;
-    carMoveDir = (RoadPoint(moveLen + 25, xOffset) - prePos).normalized();
+    carMoveDir = (ahead - prePos).normalized();
     prePos = selfTrans->position();
 
     const float turn = turnSpeed * step;

@@ -1,5 +1,6 @@
 #include "race/road/RoadPathManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -112,17 +113,28 @@ void RoadPathManager::CalPahtLen() {
     }
     pointLenInPath = CatmullRom::CumulativeLengths(smoothPointList);
     pathLen = pointLenInPath.back();
+    segmentsPerLength_ = pathLen > 0 ? static_cast<float>(pointLenInPath.size() - 1) / pathLen : 0.0f;
 }
 
 size_t RoadPathManager::SegmentAt(float len, float* t) const {
+    // The segment is the last one whose start lies at or before len (the first
+    // for a len before the start, the last for one past the end).
     const size_t count = pointLenInPath.size();
-    size_t low = 0, high = count - 1;
-    while (high - low >= 2) {
-        size_t mid = (low + high) / 2;
-        if (len < pointLenInPath[mid])
-            high = mid;
-        else
-            low = mid;
+    const float* lengths = pointLenInPath.data();
+    size_t low = 0;
+    if (len >= 0 && len <= pathLen) {
+        low = std::min(static_cast<size_t>(len * segmentsPerLength_), count - 2);
+        while (low > 0 && lengths[low] > len) --low;
+        while (low + 2 < count && lengths[low + 1] <= len) ++low;
+    } else {
+        size_t high = count - 1;  // not a number, or off the loop: as a search would end
+        while (high - low >= 2) {
+            size_t mid = (low + high) / 2;
+            if (len < lengths[mid])
+                high = mid;
+            else
+                low = mid;
+        }
     }
     size_t j = (low + 1) % count;
     float span = pointLenInPath[j] - pointLenInPath[low];
@@ -131,22 +143,42 @@ size_t RoadPathManager::SegmentAt(float len, float* t) const {
     return low;
 }
 
-Vector3 RoadPathManager::GetPointByLen(float len, float offset) const {
-    if (smoothPointList.size() < 2 || !(pathLen > 0)) return {};
+bool RoadPathManager::Locate(float len, size_t* i, size_t* j, float* t) const {
+    if (smoothPointList.size() < 2 || !(pathLen > 0)) return false;
     // Laps wrap in one step whatever the distance; an exact number of laps lands
     // on the end of the loop rather than its start (the same point).
     if (len > pathLen) {
         len = std::fmod(len, pathLen);
         if (len <= 0) len = pathLen;
     }
+    *i = SegmentAt(len, t);
+    *j = (*i + 1) % smoothPointList.size();
+    return true;
+}
+
+Vector3 RoadPathManager::GetPointByLen(float len, float offset) const {
+    size_t i = 0, j = 0;
     float t = 0;
-    size_t i = SegmentAt(len, &t);
-    size_t j = (i + 1) % smoothPointList.size();
+    if (!Locate(len, &i, &j, &t)) return {};
     const Vector3& a = smoothPointList[i];
     const Vector3& b = smoothPointList[j];
     Vector3 point = Vector3::LerpUnclamped(a, b, t);
     if (offset != 0) point += Vector3::Cross(b - a, Vector3::up()).normalized() * offset;
     return point;
+}
+
+void RoadPathManager::GetPointsByLen(float len, float offset, Vector3& centre, Vector3& shifted) const {
+    size_t i = 0, j = 0;
+    float t = 0;
+    if (!Locate(len, &i, &j, &t)) {
+        centre = shifted = Vector3{};
+        return;
+    }
+    const Vector3& a = smoothPointList[i];
+    const Vector3& b = smoothPointList[j];
+    centre = Vector3::LerpUnclamped(a, b, t);
+    shifted = centre;
+    if (offset != 0) shifted += Vector3::Cross(b - a, Vector3::up()).normalized() * offset;
 }
 
 Vector3 RoadPathManager::GetDirectionByLen(float len) const {

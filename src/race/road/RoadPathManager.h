@@ -62,6 +62,9 @@ public:
     void BuildFromPoints(const std::vector<Vector3>& wayPoints);
 
     Vector3 GetPointByLen(float len, float offset) const;
+    // The same point on the centre line and `offset` sideways, from one lookup:
+    // exactly GetPointByLen(len, 0) and GetPointByLen(len, offset).
+    void GetPointsByLen(float len, float offset, Vector3& centre, Vector3& shifted) const;
     Vector3 GetPointByPercent(float percent) const { return GetPointByLen(std::min(percent, 1.0f) * pathLen, 0); }
     // Unit direction of the centre line at distance `len`.
     Vector3 GetDirectionByLen(float len) const;
@@ -73,4 +76,9 @@ public:
 private:
     void CalPahtLen();
     size_t SegmentAt(float len, float* t) const;
+    // Wraps len onto the loop and finds its segment; false without a loop.
+    bool Locate(float len, size_t* i, size_t* j, float* t) const;
+    // The road points are resampled at an even spacing, so a distance's segment
+    // lies at or next to distance * segmentsPerLength_.
+    float segmentsPerLength_ = 0;
 };

@@ -66,6 +66,55 @@ TEST_F(RoadPathManagerTest, PositiveOffsetOnAForwardSegmentLiesTowardsNegativeX)
     EXPECT_GT(right.x, centre.x + 4.9f);
 }
 
+// Sections of very different lengths space the smooth points unevenly; every
+// distance (on a segment start, a float either side of it, between, before the
+// start, at and past the end) must land on the segment a scan from the start
+// finds: the last whose start lies at or before it.
+TEST_F(RoadPathManagerTest, EveryDistanceLandsOnTheSegmentItLiesOn) {
+    road->BuildFromPoints({{0, 0, 0}, {0, 0, 4}, {0, 0, 600}, {-300, 0, 610}, {-302, 0, 590}, {-150, 0, 20}});
+    const std::vector<float>& at = road->pointLenInPath;
+    const std::vector<Vector3>& p = road->smoothPointList;
+    auto expected = [&](float len) {
+        size_t k = 0;
+        for (size_t i = 0; i + 1 < at.size(); ++i)
+            if (at[i] <= len) k = i;
+        float span = at[k + 1] - at[k];
+        float t = span != 0 ? (len - at[k]) / span : 0.0f;
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        return Vector3::LerpUnclamped(p[k], p[k + 1], t);
+    };
+    std::vector<float> distances = {-3.0f, -0.0f, 0.0f, road->pathLen};
+    for (size_t i = 0; i < at.size(); ++i) {
+        distances.push_back(at[i]);
+        distances.push_back(std::nextafter(at[i], -1.0f));
+        distances.push_back(std::nextafter(at[i], 1e9f));
+        if (i + 1 < at.size()) distances.push_back((at[i] + at[i + 1]) / 2);
+    }
+    int wrong = 0;
+    for (float len : distances) {
+        if (len > road->pathLen) continue;  // wraps; covered below
+        if (!(road->GetPointByLen(len, 0) == expected(len)) && ++wrong <= 5) ADD_FAILURE() << "distance " << len;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The centre and lane points of one lookup are the two single lookups, bit for bit.
+TEST_F(RoadPathManagerTest, OneLookupGivesTheCentreAndTheLanePoint) {
+    const float L = road->pathLen;
+    for (float len : {0.0f, 0.37f * L, L, 1.25f * L, 7.5f * L, -2.0f})
+        for (float offset : {0.0f, 3.5f, -12.0f}) {
+            Vector3 centre, lane;
+            road->GetPointsByLen(len, offset, centre, lane);
+            EXPECT_EQ(centre, road->GetPointByLen(len, 0)) << len;
+            EXPECT_EQ(lane, road->GetPointByLen(len, offset)) << len << " " << offset;
+        }
+    Vector3 centre{1, 1, 1}, lane{1, 1, 1};
+    road->smoothPointList.clear();
+    road->GetPointsByLen(5, 2, centre, lane);  // no loop: the origin, as the single lookup
+    EXPECT_EQ(centre, Vector3::zero());
+    EXPECT_EQ(lane, Vector3::zero());
+}
+
 TEST_F(RoadPathManagerTest, DegenerateRowsAreRefusedWithADataError) {
     EXPECT_THROW(road->BuildFromPoints({}), DataError);
     try {
