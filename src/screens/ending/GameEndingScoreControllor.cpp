@@ -93,6 +93,8 @@ void GameEndingScoreControllor::Init() {
     if ((goClassicMode = ObjectAt(root, "ClassicMode"))) {
         Transform* classic = goClassicMode->transform();
         textClassDistance = Find<UILabel>(classic, "Panel/Distance/Count");
+        textClassBestCaption = Find<UILabel>(classic, "Panel/Distance/Best/Caption");
+        textClassBest = Find<UILabel>(classic, "Panel/Distance/Best/Value");
         textClassicCoinCount = Find<UILabel>(classic, "Panel/Coin/Count");
         textClassicJewelCount = Find<UILabel>(classic, "Panel/Jewel/Count");
         goClassColorEgg = ObjectAt(classic, "Panel/ColorEgg");
@@ -164,6 +166,7 @@ void GameEndingScoreControllor::CommitEndless() {
     profile.AddItemNum(ItemType::Coin, result_.coins);
     // The screen shows the jewels the distance earned; they are paid with the rest.
     profile.AddItemNum(ItemType::Jewel, result_.jewels);
+    isNewBest_ = profile.RecordWuJinDistance(result_.distance);
     RaceHooks::Analytics("FinishLevel", {"Level", "0"});
     if (isOpenGamePlayingActivity)
         profile.SetGamePlayingActivityScore(profile.GetGamePlayingActivityScore() + result_.distance);
@@ -230,6 +233,10 @@ void GameEndingScoreControllor::ShowEndless() {
     RollUp(textClassicCoinCount, result_.coins, 0.2f);
     RollUp(textClassicJewelCount, result_.jewels, 0.4f);
     if (textClassDistance) textClassDistance->SetText(std::to_string(result_.distance) + " m");
+    // The best run so far, this one counted; a record says so.
+    if (textClassBestCaption) textClassBestCaption->SetText(isNewBest_ ? "NEW BEST!" : "BEST");
+    if (textClassBest)
+        textClassBest->SetText(std::to_string(PlayerData::Instance().GetWuJinBestDistance()) + " m");
     Activate(goClassColorEgg, result_.eggs >= 1);
     if (textClassicColorEggCount) textClassicColorEggCount->SetText("x" + std::to_string(result_.eggs));
     EndOfRaceFlow::PlaySound(SoundName::Win);

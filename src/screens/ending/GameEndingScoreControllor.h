@@ -52,6 +52,8 @@ public:
     UILabel* textClassicJewelCount = nullptr;
     UILabel* textClassicCoinCount = nullptr;
     UILabel* textClassDistance = nullptr;
+    UILabel* textClassBestCaption = nullptr;  // "BEST", or "NEW BEST!" for a record run
+    UILabel* textClassBest = nullptr;         // the best distance, this run counted
     GameObject* goClassColorEgg = nullptr;
     UILabel* textClassicColorEggCount = nullptr;
 
@@ -115,5 +117,6 @@ private:
     // The reward entries credited, in the race table's order.
     std::vector<std::pair<int, int>> rewards_;  // item type, count
     bool committed_ = false;
+    bool isNewBest_ = false;  // the endless run beat the stored best
     bool leaving_ = false;
 };

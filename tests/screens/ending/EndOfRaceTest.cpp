@@ -566,6 +566,31 @@ TEST_F(EndOfRaceTest, EndlessResultShowsAndPaysDistanceCoinsJewelsAndEggs) {
     EXPECT_EQ(Gain(start, ReadItems()), expected);
 }
 
+TEST_F(EndOfRaceTest, EndlessResultKeepsTheBestRunAndSaysWhenItIsNew) {
+    ASSERT_TRUE(EnterEndless());
+    ASSERT_TRUE(EndEndless(1161, 10, 0));
+    Run(2);
+    Transform* panel = ResultRoot()->Find("ClassicMode/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Text(panel, "Distance/Best/Caption"), "NEW BEST!");
+    EXPECT_EQ(Text(panel, "Distance/Best/Value"), "1161 m");
+    ReloadFromDisk();
+    EXPECT_EQ(profile().GetWuJinBestDistance(), 1161);
+    // A shorter run next: the best stays, and is not called new.
+    MarkRace();
+    Click(M::GameEndingScore, "ClassicMode/Panel/Buttons/RestartBtn");
+    ASSERT_TRUE(RunUntilNewRace());
+    ASSERT_TRUE(EndEndless(766, 10, 0));
+    Run(2);
+    panel = ResultRoot()->Find("ClassicMode/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Text(panel, "Distance/Count"), "766 m");
+    EXPECT_EQ(Text(panel, "Distance/Best/Caption"), "BEST");
+    EXPECT_EQ(Text(panel, "Distance/Best/Value"), "1161 m");
+    ReloadFromDisk();
+    EXPECT_EQ(profile().GetWuJinBestDistance(), 1161);
+}
+
 TEST(EndlessLuckyNumbers, TheLastDigitSetsAtMostOneState) {
     struct Case {
         int distance;
