@@ -11,6 +11,9 @@
 #include <string>
 
 #include "GameProcess.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "profile/PlayerData.h"
+#include "race/scenes/GameSession.h"
 
 namespace {
 // "startup main=8 session=30 ... errors=0" as key -> number.
@@ -56,6 +59,32 @@ TEST(StartupBenchTest, TheLaunchReachesTheMenuStageByStage) {
     // The frame-rate cap holds the page's frames to 30 a second, never faster.
     EXPECT_LE(f["page_fps"], 31) << game.out();
     EXPECT_EQ(f["errors"], 0) << game.err();
+}
+
+// A returning player (challenge level 3, not signed in today) reaches a menu
+// that takes input: the arrival's sign-in has no screen yet and must not take
+// the input layer (the menu never took input: the run gave up and failed).
+TEST(StartupBenchTest, AReturningPlayerReachesTheMenu) {
+    TempFolder data("mk-startup-returning");
+    {
+        GameSessionOptions options;
+        options.resourcesPath = MK_SHIPPED_RESOURCES;
+        options.dataPath = data.path();
+        GameSession session(options);
+        // Levels 1 and 2 won, level 3 next.
+        PlayerData::Instance().SetLevelStarState({3, 2});
+        PlayerData::Instance().SetCurrentChallengeLevel(3);
+        ASSERT_TRUE(PlayerData::Instance().SaveData());
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    GameProcess game({"--bench", "startup", "--mute", "--window", "640x360", "--data-dir", data.path(),
+                      "--resources", MK_SHIPPED_RESOURCES},
+                     OffscreenWindowEnv());
+    const int status = game.Wait();
+    if (NoWindowHere(status, game)) GTEST_SKIP() << "no offscreen GL window here: " << game.err();
+    EXPECT_EQ(status, 0) << game.err();
+    EXPECT_GT(Figures(game.out())["interactive"], 0) << game.out();
+    EXPECT_NE(game.err().find("no SignIn screen"), std::string::npos) << game.err();
 }
 
 TEST(StartupBenchTest, ErrorsOnTheWayFailTheRun) {

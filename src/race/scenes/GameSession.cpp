@@ -108,6 +108,7 @@ void GameSession::ResetGlobals() {
     LoadingPage::initLevelInfo = nullptr;
     LoadingPage::prepareLockTip = nullptr;
     LoadingPage::listenBackKey = nullptr;
+    LoadingPage::hasScreen = nullptr;
     RaceUISeam::acceptRevive = nullptr;
     RaceUISeam::onResult = nullptr;
     RaceUISeam::leaveAfterResult = false;

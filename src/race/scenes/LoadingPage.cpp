@@ -4,6 +4,7 @@
 #include "foundation/GlobalConst.h"
 #include "foundation/IDTool.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Prefabs.h"
 #include "profile/PlayerData.h"
@@ -116,6 +117,14 @@ void LoadingPage::LoadGameSceneComplete() {
     if (AudioManger* audio = AudioManger::Instance()) audio->PlayMusic(MusicName::GameBackground);
 }
 
+void LoadingPage::OpenOnArrival(UISceneModuleType module) {
+    if (hasScreen && !hasScreen(module)) {
+        Log::Info("UI", "arrival: no " + EnumName(module) + " screen in this scene, so it is not opened");
+        return;
+    }
+    RaceHooks::ShowModule(module);
+}
+
 void LoadingPage::LoadUISceneComplete() {
     RaceHooks::ShowModule(M::PropertyDisplay);
     RaceHooks::ShowModule(M::MainInterface);
@@ -123,22 +132,21 @@ void LoadingPage::LoadUISceneComplete() {
     const int modelIndex = IDTool::GetModelType(profile.GetSelectedModel()) - 1;
     switch (static_cast<M>(GlobalConst::ShowModuleType)) {
         case M::MainInterface:
-            if (!GlobalConst::IsSignIn && profile.GetCurrentChallengeLevel() >= 2)
-                RaceHooks::ShowModule(M::SignIn);
+            if (!GlobalConst::IsSignIn && profile.GetCurrentChallengeLevel() >= 2) OpenOnArrival(M::SignIn);
             break;
         case M::LevelSelect:
             if (setLevelInfoModelIndex) setLevelInfoModelIndex(modelIndex);
-            RaceHooks::ShowModule(M::LevelSelect);
+            OpenOnArrival(M::LevelSelect);
             break;
         case M::LevelInfo:
             if (setLevelInfoModelIndex) setLevelInfoModelIndex(modelIndex);
-            RaceHooks::ShowModule(M::LevelSelect);
+            OpenOnArrival(M::LevelSelect);
             if (initLevelInfo) initLevelInfo(profile.GetCurrentChallengeLevel());
-            RaceHooks::ShowModule(M::LevelInfo);
+            OpenOnArrival(M::LevelInfo);
             break;
         case M::LockTip:
             if (prepareLockTip) prepareLockTip();
-            RaceHooks::ShowModule(M::LockTip);
+            OpenOnArrival(M::LockTip);
             break;
         default:
             break;

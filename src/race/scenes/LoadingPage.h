@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/UISceneModuleType.h"
 #include "platform/core/Component.h"
 
 class AsyncOperation;
@@ -32,6 +33,12 @@ public:
     static inline std::function<void(int level)> initLevelInfo;
     static inline std::function<void()> prepareLockTip;
     static inline std::function<void(bool listening)> listenBackKey;
+    // Whether the menu scene has a screen for a module type (its UI sets this).
+    // The screens an arrival opens beyond the main menu (sign-in, level map,
+    // level information, lock tip) are skipped when it says no: a type without
+    // a screen would take the input layer and the backdrop from the menu and
+    // leave the player on a dead screen. Unset: every type is shown.
+    static inline std::function<bool(UISceneModuleType)> hasScreen;
 
     // The page object from "UIScene/LoadingPage", or one built here while that
     // template does not exist.
@@ -59,5 +66,7 @@ private:
     Coroutine IELoadScene(bool startLoad);
     Coroutine IEWaitReady();
     void Arrive();
+    // Shows one of the arrival's extra screens, or logs why it is skipped.
+    static void OpenOnArrival(UISceneModuleType module);
     static std::string LevelText();
 };

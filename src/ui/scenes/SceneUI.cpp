@@ -10,6 +10,7 @@
 #include "platform/ui/UISystem.h"
 #include "race/scenes/EventLayerController.h"
 #include "race/scenes/GameSession.h"
+#include "race/scenes/LoadingPage.h"
 #include "race/scenes/MenuSceneSeam.h"
 #include "race/scenes/RaceHooks.h"
 #include "race/scenes/RaceScenes.h"
@@ -130,6 +131,11 @@ void Build(bool raceScene) {
         auto* seam = ui->AddComponent<MenuSceneSeam>();
         Route(menu, seam);
         manager = menu;  // starts its sequence in its Start
+        // The arrival opens only screens this scene has built.
+        LoadingPage::hasScreen = [m = Ref<ModuleManager>(menu)](M type) {
+            ModuleManager* mm = m.get();
+            return !mm || mm->Controller(type) != nullptr;
+        };
     }
     g_manager = manager;
     if (onBuilt) onBuilt(ui, manager);
