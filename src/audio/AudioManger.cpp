@@ -33,6 +33,11 @@ std::string AudioManger::GenderedItem(SoundName sound, int modelId) {
     return EnumName(sound) + (modelId / 100 == 5 ? "Female" : "Male");
 }
 
+void AudioManger::PreloadChains() const {
+    for (int i = 0; i <= coinSoundQuantity; ++i) AudioSystem::Preload("Get" + std::to_string(i));
+    for (int i = 0; i < powerSoundQuantity; ++i) AudioSystem::Preload("GetPower" + std::to_string(i));
+}
+
 std::string AudioManger::NextChainItem(const char* prefix, int& index, float& lastTime, int highestIndex) {
     const float now = Time::time();
     std::string item;

@@ -33,6 +33,10 @@ public:
     float repeatSoundTimeGap = 0.5f;  // seconds within which a repeat continues a chain
     int coinSoundQuantity = 14;       // highest index of the "Get" chain
     int powerSoundQuantity = 6;       // one more than the highest "GetPower" index
+
+    // Loads every sound of the "Get" and "GetPower" chains, so that a long
+    // streak in a race never reads a file mid-step.
+    void PreloadChains() const;
     int MaxSoundNum = 3;              // copies of one sound that may play at once
     bool isPlayDriftSound = false;
 

@@ -171,9 +171,11 @@ std::map<std::string, int, std::less<>> CreatePropManager::PeakCounts() {
 
 void CreatePropManager::PreloadSounds() {
     // A first coin must not read a file in the middle of a step.
-    if (AudioManger::Instance())
+    if (AudioManger* audio = AudioManger::Instance()) {
         for (SoundName sound : {SoundName::GetCoin, SoundName::Get, SoundName::GetScore})
             AudioSystem::Preload(EnumName(sound));
+        audio->PreloadChains();
+    }
 }
 
 void CreatePropManager::Start() {
