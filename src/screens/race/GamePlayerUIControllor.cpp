@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -264,6 +265,24 @@ void GamePlayerUIControllor::ApplyLevelButtons() {
     const int level = PlayerData::Instance().GetCurrentChallengeLevel();
     const bool basics = level > 1;
     for (GameObject* o : {pickPropBtnGO, leftBtnGO, rightBtnGO, pauseBtnGO}) SetActive(o, basics);
+    // Without the steering buttons the speed plate moves from their side to the
+    // bottom centre, under the car, instead of floating beside empty space.
+    if (!speedRect_)
+        if (Transform* speed = transform()->Find("Speed"); speed && (speedRect_ = speed->gameObject()->GetComponent<RectTransform>())) {
+            speedAnchorMin_ = speedRect_->anchorMin;
+            speedAnchorMax_ = speedRect_->anchorMax;
+            speedAt_ = speedRect_->anchoredPosition;
+        }
+    if (speedRect_) {
+        if (basics) {
+            speedRect_->anchorMin = speedAnchorMin_;
+            speedRect_->anchorMax = speedAnchorMax_;
+            speedRect_->anchoredPosition = speedAt_;
+        } else {
+            speedRect_->SetAnchor(UIAnchor::Bottom);
+            speedRect_->anchoredPosition = {0, speedAt_.y};
+        }
+    }
     const bool paid = level >= 3;
     for (GameObject* o : {useShieldBtnGO, useSpeedupBtnGO, useFlyBombBtnGO}) SetActive(o, paid);
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "data/ItemType.h"
+#include "platform/math/Vector3.h"
 #include "screens/race/RaceDisplayKeys.h"
 #include "ui/modules/UIBoxBase.h"
 
 class GameObject;
+class RectTransform;
 class Transform;
 class UIButton;
 class UIItemData;
@@ -148,4 +150,7 @@ private:
     std::vector<MissionRow> missionParts_;
     std::vector<std::function<void()>> unsubscribe_;
     int lastTimeDown_ = -1;
+    // The speed plate's place from the layout (beside the steering buttons).
+    RectTransform* speedRect_ = nullptr;
+    Vector2 speedAnchorMin_, speedAnchorMax_, speedAt_;
 };

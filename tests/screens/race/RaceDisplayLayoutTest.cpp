@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIWidget.h"
+#include "profile/PlayerData.h"
 #include "screens/race/GamePlayerUIControllor.h"
 #include "screens/race/RaceDisplayFixture.h"
 
@@ -102,6 +103,23 @@ TEST_P(RaceDisplayLayoutTest, TheLastSecondsNumberStaysClearOfTheRivalTip) {
     const float pulseTop = number->position().y + (digits.top - number->position().y) * 1.3f;
     for (const char* part : {"OpponentTips/Plate", "OpponentTips/Caption"})
         EXPECT_LE(pulseTop, BoxOf(part).bottom) << part;
+}
+
+TEST_P(RaceDisplayLayoutTest, TheSpeedPlateCentresWhenTheSteeringButtonsAreAbsent) {
+    screenWidth = GetParam().width;
+    screenHeight = GetParam().height;
+    BuildRace(1, 1);  // the first level: no steering buttons
+    RunFrames(1);
+    const Box first = BoxOf("Speed");
+    EXPECT_NEAR((first.left + first.right) / 2, 0.0f, 1.0f);
+    EXPECT_GE(first.bottom, -UIRoot::screenHeight() / 2);
+    // Once the steering buttons are there the plate goes back beside them.
+    PlayerData::Instance().SetCurrentChallengeLevel(3);
+    display->Show();
+    RunFrames(1);
+    const Box right = BoxOf("Right"), beside = BoxOf("Speed");
+    EXPECT_GE(beside.left, right.right);
+    EXPECT_NEAR(beside.bottom, first.bottom, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, RaceDisplayLayoutTest,
