@@ -7,7 +7,28 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "ui/modules/DialogBox.h"
+#include "ui/modules/ModuleManager.h"
+#include "ui/scenes/SceneUI.h"
 #include "ui/widgets/UIParticleEffect.h"
+
+namespace {
+// The message box of the scene. The race scene builds one; the menus have
+// none of their own, so the stand-in makes one from the scene's pool the
+// first time it has something to say (it goes with the scene).
+DialogBox* MessageBox() {
+    if (DialogBox::Instance) return DialogBox::Instance;
+    ModuleManager* manager = SceneUI::CurrentManager();
+    if (!manager) return nullptr;
+    Transform* box = manager->CreateUIBox("DialogBox", manager->ThirdCanvas ? manager->ThirdCanvas : manager->transform());
+    DialogBox* dialog = box ? box->gameObject()->GetComponent<DialogBox>() : nullptr;
+    if (!dialog) {
+        Log::Warning("UI", "no DialogBox layout in UIModulesPool: the offer's message is only logged");
+        return nullptr;
+    }
+    dialog->Init();
+    return dialog;
+}
+}  // namespace
 
 namespace MenuUI {
 Transform* Child(Transform* root, std::string_view path) {
@@ -43,6 +64,6 @@ void PlayEffect(Transform* root, std::string_view path) {
 void ShowGiftOffer(int offer, std::string_view what, std::function<void()> /*afterPurchase*/) {
     // The offer's purchase would call afterPurchase on "Success"; no offer sells yet.
     Log::Info("UI", "gift offer " + std::to_string(offer) + " (not sold yet): " + std::string(what));
-    if (DialogBox* box = DialogBox::Instance) box->ShowDialog(what, 2);
+    if (DialogBox* box = MessageBox()) box->ShowDialog(what, 2);
 }
 }  // namespace MenuUI

@@ -26,6 +26,7 @@
 #include "support/scene/SceneUIFixture.h"
 #include "ui/showcase/HeroShowcase.h"
 #include "ui/widgets/PagePoint.h"
+#include "ui/modules/DialogBox.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "platform/ui/UIButton.h"
 
@@ -159,7 +160,18 @@ TEST_F(MainMenuTest, BuyingAHeroNeedsItsPrice) {
         EXPECT_EQ(menu->modelAllStateIds[static_cast<size_t>(c.type - 1)], c.bought ? id + 1 : id);
         const std::string name = Text(M::MainInterface, "Hero/NamePlate/Name");
         EXPECT_EQ(name, c.bought ? models.GetName(id) + " Lvl1" : models.GetName(id));
-        if (!c.bought) EXPECT_TRUE(LogContains(currency == ItemType::Coin ? "gift offer 6" : "gift offer 8"));
+        if (!c.bought) {
+            EXPECT_TRUE(LogContains(currency == ItemType::Coin ? "gift offer 6" : "gift offer 8"));
+            // Until the offers exist the player is told on screen what is short, and briefly.
+            DialogBox* box = DialogBox::Instance;
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->gameObject()->activeInHierarchy());
+            ASSERT_NE(box->TextInfo, nullptr);
+            EXPECT_EQ(box->TextInfo->text(), currency == ItemType::Coin ? "Not enough coins for this hero yet!"
+                                                                       : "Not enough jewels for this hero yet!");
+            RunSeconds(2.2f);
+            EXPECT_FALSE(box->gameObject()->activeInHierarchy());
+        }
         TearDown();
         SetUp();
     }
