@@ -17,6 +17,7 @@
 #include "platform/ui/UISystem.h"
 #include "profile/PlayerData.h"
 #include "race/flow/GameData.h"
+#include "race/scenes/EventLayerController.h"
 #include "ui/modules/UIModuleSeams.h"
 
 namespace {
@@ -160,6 +161,7 @@ void PublicSceneObject::KeyBoardHandle(KeyOrder key) {
     using G = UIModuleSeams::GuideStep;
     auto guide = [](G step) { return UIModuleSeams::guideShows && UIModuleSeams::guideShows(step); };
     const bool racing = IsRacing();
+    if (!racing) keysUsed_ = true;
     switch (key) {
         case KeyOrder::Up:
             if (guide(G::UseProp)) ClickFocused();
@@ -247,6 +249,10 @@ void PublicSceneObject::RegisterBoxAllButton(const std::vector<UIButton*>& list,
 
 void PublicSceneObject::ChangeLayerEvent(int mask) {
     StopCoroutine("IEChangeLayer");
+    if (mask != currentMask_) {
+        if (UIButton* at = CursorButton()) cursorBeforeLayerChange_[currentMask_] = at;
+        currentMask_ = mask;
+    }
     focusPoint.RemoveFocusItem();
     if (mask >= 1 && layerBtnDic.count(mask)) StartCoroutine("IEChangeLayer", IEChangeLayer(mask));
 }
@@ -285,9 +291,16 @@ bool PublicSceneObject::IsFirstButton(const UIButton* button) {
 }
 
 void PublicSceneObject::PlaceBtnToGrid(bool focus) {
+    // A shown focus stays where it is when buttons join the layer; after a layer
+    // change the cursor goes back to where it stood when the layer was left.
+    UIButton* keep = focus ? nullptr : focusPoint.curFocusItem;
+    if (!focus && !keep)
+        if (auto it = cursorBeforeLayerChange_.find(currentMask_); it != cursorBeforeLayerChange_.end())
+            keep = it->second;
     if (static_cast<int>(btnPlaceGrid.size()) != xCount) SizeGrid(Screen::width(), Screen::height());
     for (auto& column : btnPlaceGrid) std::fill(column.begin(), column.end(), nullptr);
     bool firstMet = false;
+    bool kept = false;
     for (UIButton* button : curSelectBtnList) {
         if (!button) {
             Log::Warning("UI", "cursor grid: a registered button is gone");
@@ -304,14 +317,32 @@ void PublicSceneObject::PlaceBtnToGrid(bool focus) {
         btnPlaceGrid[static_cast<size_t>(column)][static_cast<size_t>(row)] = button;
         if (focus) {
             if (button == focusPoint.curFocusItem) x = column, y = row;
-        } else if (!firstMet) {
-            focusPoint.curFocusItem = button;
+        } else if (button == keep && button->HasClickHandler()) {
+            x = column;
+            y = row;
+            kept = true;
+        } else if (!firstMet && !kept) {
             x = column;
             y = row;
             firstMet = IsFirstButton(button);
         }
     }
     focusPoint.RemoveFocusItem();
+    if (!focus) ShowPlacedFocus();
+}
+
+UIButton* PublicSceneObject::CursorButton() const {
+    if (focusPoint.curFocusItem) return focusPoint.curFocusItem;
+    if (x < 0 || y < 0 || x >= xCount || static_cast<size_t>(x) >= btnPlaceGrid.size()) return nullptr;
+    const auto& column = btnPlaceGrid[static_cast<size_t>(x)];
+    return y < static_cast<int>(column.size()) ? column[static_cast<size_t>(y)] : nullptr;
+}
+
+void PublicSceneObject::ShowPlacedFocus() {
+    if (!keysUsed_ || IsRacing()) return;
+    // The race display's own buttons answer keys of their own (steering, props).
+    if (focusPoint.inRaceScene && currentMask_ == EventLayerController::MaskOf(EventLayer::UI)) return;
+    FocusCursorCell();
 }
 
 void PublicSceneObject::SelectNextBtn(int dx, int dy) {
@@ -322,6 +353,8 @@ void PublicSceneObject::SelectNextBtn(int dx, int dy) {
         x = cx;
         y = cy;
         focusPoint.SetCurrentFocusItem(b);
+        // The player chose anew on this layer: nothing to put back any more.
+        cursorBeforeLayerChange_.erase(currentMask_);
         return true;
     };
     auto wrap = [](int v, int count) { return v < 0 ? count - 1 : (v > count - 1 ? 0 : v); };
@@ -361,6 +394,8 @@ void PublicSceneObject::ChangeScene() {
     curSelectBtnList.clear();
     btnPlaceGrid.clear();
     focusPoint.RemoveFocusItem();
+    cursorBeforeLayerChange_.clear();
+    currentMask_ = 0;
 }
 
 int PublicSceneObject::FollowCamera(UICamera* camera) {

@@ -84,6 +84,18 @@ private:
     // Focuses the button in the cursor's cell, if there is one that can be clicked.
     void FocusCursorCell();
     bool IsRacing() const;
+    // After a placement: the cursor's button shows its focus once the player has
+    // steered by keys in this run (a touch player sees no ring), never on the
+    // race display while racing.
+    void ShowPlacedFocus();
+    // The button the cursor stands on, shown or not (null: none).
+    UIButton* CursorButton() const;
+    // The button the cursor stood on in each input layer when another layer took
+    // over: closing a pop-up puts the cursor back on the button that opened it.
+    // Compared by address only, and only against the current button list.
+    std::map<int, UIButton*> cursorBeforeLayerChange_;
+    int currentMask_ = 0;
+    bool keysUsed_ = false;
     std::vector<std::pair<int, std::function<void()>>> backHandlers_;
     int nextBackId_ = 1;
     int gridScreenWidth_ = 0, gridScreenHeight_ = 0;

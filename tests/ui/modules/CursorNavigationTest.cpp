@@ -157,6 +157,51 @@ TEST_F(CursorNavigationTest, RegisteredLayerButtonsBecomeReachableAfterALayerCha
     EXPECT_TRUE(shared->layerBtnDic.empty());
 }
 
+// Keys-only play: a pop-up opened from a button and closed again leaves the
+// cursor, visibly, on that button; a fresh layer shows its first button focused
+// at once. A player who never pressed a key sees no ring.
+TEST_F(CursorNavigationTest, ALayerChangeShowsTheFocusToKeyPlayersAndClosingAPopUpReturnsIt) {
+    constexpr int kMenu = 1 << 5, kTip = 1 << 12;
+    UIButton* levels = MakeButton("StartLevels", -200, -100);
+    UIButton* endless = MakeButton("Endless", 200, -100);
+    UIButton* ok = MakeButton("SureBtn", 0, 0);
+    UIButton* close = MakeButton("Close", 150, 150);
+    shared->RegisterBoxAllButton({levels, endless}, kMenu);
+    shared->RegisterBoxAllButton({close, ok}, kTip);
+    auto focused = [&] { return shared->focusPoint.curFocusItem; };
+
+    shared->ChangeLayerEvent(kMenu);
+    RunSeconds(0.2f);
+    EXPECT_EQ(focused(), nullptr) << "no key pressed yet: no ring";
+
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::RightDown);
+    ASSERT_EQ(focused(), endless);
+    shared->ChangeLayerEvent(kTip);  // the lock tip opens over the menu
+    RunSeconds(0.2f);
+    EXPECT_EQ(focused(), ok) << "the tip's first button is focused at once";
+    EXPECT_TRUE(shared->focusPoint.focusPointTrans->activeSelf());
+
+    shared->ChangeLayerEvent(kMenu);  // the tip closes
+    RunSeconds(0.2f);
+    EXPECT_EQ(focused(), endless) << "back on the button that opened the tip";
+    EXPECT_TRUE(shared->focusPoint.focusPointTrans->activeSelf());
+    // Buttons joining the layer later (the property bar's) leave the focus alone.
+    UIButton* plus = MakeButton("AddCoin", 300, 300);
+    shared->AddButtonToSelectList({plus});
+    RunSeconds(0.6f);
+    EXPECT_EQ(focused(), endless);
+
+    // Once the player moves on, a later return starts from the layer's first button.
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::LeftDown);
+    ASSERT_EQ(focused(), levels);
+    shared->ChangeLayerEvent(kTip);
+    RunSeconds(0.2f);
+    shared->KeyBoardHandle(PublicSceneObject::KeyOrder::RightDown);
+    shared->ChangeLayerEvent(kMenu);
+    RunSeconds(0.2f);
+    EXPECT_EQ(focused(), levels);
+}
+
 TEST_F(CursorNavigationTest, FirstButtonNames) {
     struct Case {
         const char* parent;
