@@ -18,6 +18,7 @@
 #include "screens/levels/LevelSelectItem.h"
 #include "screens/levels/LockTipControllor.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIWidget.h"
 #include "support/scene/SceneUIFixture.h"
 
 namespace {
@@ -124,6 +125,16 @@ TEST_F(LevelScreensShotsTest, LockTipTextSitsInsideItsPanel) {
     const float top = label->transform()->localPosition().y + label->height / 2;
     const float bottom = label->transform()->localPosition().y - label->height / 2;
     EXPECT_LT(top, 130.0f);     // the ribbon's lower edge
-    EXPECT_GT(bottom, -64.0f);  // the button's upper edge
+    // Above the button, which sits on the body clear of the frame's lip.
+    Transform* sure = tip->transform()->Find("Panel/SureButton");
+    ASSERT_NE(sure, nullptr);
+    const UIWidget* button = sure->gameObject()->GetComponent<UIWidget>();
+    ASSERT_NE(button, nullptr);
+    const float buttonTop = sure->localPosition().y + button->height / 2;
+    const float buttonBottom = sure->localPosition().y - button->height / 2;
+    EXPECT_GT(bottom, buttonTop);
+    const UIWidget* panel = tip->transform()->Find("Panel")->gameObject()->GetComponent<UIWidget>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GE(buttonBottom, -panel->height / 2 + 38.0f) << "the button hangs over the frame's lip";
 }
 }  // namespace
