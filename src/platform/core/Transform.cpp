@@ -111,7 +111,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    const uint64_t chain = chainVersion();
+    if (chain != worldPositionAt_) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldPositionAt_ = chain;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -120,7 +126,13 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    if (!parent_) return localRotation_;
+    const uint64_t chain = chainVersion();
+    if (chain != worldRotationAt_) {
+        worldRotation_ = (parent_->rotation() * localRotation_).normalized();
+        worldRotationAt_ = chain;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {

@@ -117,4 +117,12 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     uint64_t version_ = 0;
+    // The world place and turn as last read, and the chain version they were
+    // computed at: a read with nothing written since in the chain returns them
+    // (the same values the walk up the parents gives). Roots need none.
+    static constexpr uint64_t kNotComputed = ~uint64_t{0};
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable uint64_t worldPositionAt_ = kNotComputed;
+    mutable uint64_t worldRotationAt_ = kNotComputed;
 };

@@ -55,12 +55,6 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     return Quaternion(glm::rotation(a.glm(), b.glm()));
 }
 
-Quaternion Quaternion::normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     float k = Mathf::Clamp01(t);
     if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
@@ -78,10 +72,6 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     float d = std::min(std::fabs(Dot(a.normalized(), b.normalized())), 1.0f);
     return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
 }
-
-Quaternion Quaternion::operator*(Quaternion o) const { return Quaternion(glm() * o.glm()); }
-
-Vector3 Quaternion::operator*(Vector3 v) const { return Vector3(glm() * v.glm()); }
 
 Vector3 Quaternion::eulerAngles() const {
     // Rotation matrix of Ry * Rx * Rz: m[row][col]; m12 = -sin(x).

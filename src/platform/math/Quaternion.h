@@ -29,9 +29,14 @@ struct Quaternion {
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;
-    Quaternion normalized() const;
+    // In the header: every transform and collider read does a few of these.
+    Quaternion normalized() const {
+        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < 1e-12f) return identity();
+        return {x / m, y / m, z / m, w / m};
+    }
 
-    Quaternion operator*(Quaternion o) const;
-    Vector3 operator*(Vector3 v) const;
+    Quaternion operator*(Quaternion o) const { return Quaternion(glm() * o.glm()); }
+    Vector3 operator*(Vector3 v) const { return Vector3(glm() * v.glm()); }
     bool operator==(const Quaternion&) const = default;
 };

@@ -221,8 +221,11 @@ void BulletPhysicsBackend::RemoveCollider(Handle collider) {
 }
 
 void BulletPhysicsBackend::SetColliderBox(Handle collider, const PhysicsBox& box) {
+    SetColliderBox(collider, box, OrientedBox::From(box));
+}
+
+void BulletPhysicsBackend::SetColliderBox(Handle collider, const PhysicsBox& box, const OrientedBox& next) {
     Slot& slot = At(collider);
-    const OrientedBox next = OrientedBox::From(box);
     btCollisionObject* object = slot.object.get();
     if (std::fabs(next.half.x - slot.box.half.x) > 1e-6f ||
         std::fabs(next.half.y - slot.box.half.y) > 1e-6f ||

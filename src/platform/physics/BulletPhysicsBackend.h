@@ -28,6 +28,7 @@ public:
                        const PhysicsBox& box) override;
     void RemoveCollider(Handle collider) override;
     void SetColliderBox(Handle collider, const PhysicsBox& box) override;
+    void SetColliderBox(Handle collider, const PhysicsBox& box, const OrientedBox& oriented) override;
 
     Handle AddDynamicBody(const DynamicBodyDesc& desc) override;
     void RemoveDynamicBody(Handle body) override;

@@ -12,6 +12,8 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
+struct OrientedBox;
+
 struct PhysicsPose {
     Vector3 position;
     Quaternion rotation;
@@ -53,6 +55,8 @@ public:
                                const PhysicsBox& box) = 0;
     virtual void RemoveCollider(Handle collider) = 0;
     virtual void SetColliderBox(Handle collider, const PhysicsBox& box) = 0;
+    // The same with the box's axes already worked out (OrientedBox::From(box)).
+    virtual void SetColliderBox(Handle collider, const PhysicsBox& box, const OrientedBox& oriented) = 0;
 
     // Dynamic bodies are integrated by the backend and collide with solid static
     // colliders and with each other.

@@ -254,7 +254,7 @@ void PhysicsSystem::SyncColliders() {
         if (SameBox(pose, c->worldPose_)) continue;
         c->worldPose_ = pose;
         c->worldBox_ = OrientedBox::From(pose);
-        backend_->SetColliderBox(c->handle_, pose);
+        backend_->SetColliderBox(c->handle_, pose, c->worldBox_);
     }
     syncedChanges_ = Transform::changes;
     collidersDirty_ = false;
