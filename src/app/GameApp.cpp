@@ -133,6 +133,7 @@ void GameApp::SetUp() {
     if (!options_.contentReport) {
         AudioOpenOptions audio;
         audio.headless = options_.headless;
+        audio.loopClock = options_.headless;
         audio.mute = options_.mute;
         // Muted, no device is wanted: asking the system's driver only prints its complaints.
         if (options_.mute) audio.driver = "dummy";
