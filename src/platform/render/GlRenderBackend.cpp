@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -32,12 +34,57 @@ struct GlMesh : GpuResource {
     }
 };
 
+// What the GPU copies of textures hold now, across backends (the memory report
+// and the texture log read it).
+GlRenderBackend::TextureMemory gTextureMemory;
+
+bool TextureLogOn() {
+    // MK_TEXTURE_LOG=1 logs every texture upload with its size and the running total.
+    static const bool on = [] {
+        const char* v = std::getenv("MK_TEXTURE_LOG");
+        return v && *v && *v != '0';
+    }();
+    return on;
+}
+
+std::string Megabytes(size_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text;
+}
+
+struct GlTexture;
+// Every GPU texture copy, so that idle ones can be found and dropped.
+std::vector<GlTexture*>& LiveTextures() {
+    static std::vector<GlTexture*> live;
+    return live;
+}
+
 struct GlTexture : GpuResource {
     std::shared_ptr<bool> alive;
+    Texture* owner = nullptr;  // the texture whose `gpu` holds this
+    uint64_t lastUsed = 0;     // backend frame of the last bind
     GLuint texture = 0, framebuffer = 0, depth = 0;
     FilterMode filter = FilterMode::Bilinear;
     TextureWrapMode wrap = TextureWrapMode::Repeat;
+    size_t bytes = 0;  // colour plus depth storage
+    int width = 0, height = 0;  // of the storage made last
+    void Account(size_t newBytes) {
+        gTextureMemory.bytes = gTextureMemory.bytes - bytes + newBytes;
+        bytes = newBytes;
+    }
+    GlTexture() {
+        ++gTextureMemory.textures;
+        LiveTextures().push_back(this);
+    }
     ~GlTexture() override {
+        --gTextureMemory.textures;
+        Account(0);
+        auto& live = LiveTextures();
+        if (auto it = std::find(live.begin(), live.end(), this); it != live.end()) {
+            *it = live.back();
+            live.pop_back();
+        }
         if (!alive || !*alive || !SDL_GL_GetCurrentContext()) return;
         glDeleteTextures(1, &texture);
         if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
@@ -80,6 +127,10 @@ GLuint Compile(GLenum type, const std::string& source, const std::string& what) 
     return s;
 }
 }  // namespace
+
+GlRenderBackend::TextureMemory GlRenderBackend::textureMemory() {
+    return gTextureMemory;
+}
 
 GlRenderBackend::GlRenderBackend(GlWindow* window) : window_(window), alive_(std::make_shared<bool>(true)) {
     header_ = window->isEs() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
@@ -147,6 +198,26 @@ GlRenderBackend::~GlRenderBackend() {
 void GlRenderBackend::BeginFrame(int, int) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     target_ = nullptr;
+    ++frame_;
+    if (idleFramesBeforeRelease > 0 && frame_ % 30 == 0) ReleaseIdleTextures();
+}
+
+int GlRenderBackend::ReleaseIdleTextures() {
+    // Only what can be had again: a texture whose pixel source makes it anew, and
+    // render targets, which their cameras fill before anything samples them.
+    std::vector<Texture*> idle;
+    for (GlTexture* gt : LiveTextures())
+        if (gt->alive == alive_ && gt->owner && frame_ - gt->lastUsed > static_cast<uint64_t>(idleFramesBeforeRelease) &&
+            (gt->owner->hasPixelSource() || gt->owner->isRenderTexture()))
+            idle.push_back(gt->owner);
+    for (Texture* t : idle) {
+        if (TextureLogOn())
+            Log::Info("Render", "texture released after " + std::to_string(idleFramesBeforeRelease) +
+                                    " idle frames '" + t->name + "' " + std::to_string(t->width()) + "x" +
+                                    std::to_string(t->height()));
+        t->gpu.reset();
+    }
+    return static_cast<int>(idle.size());
 }
 
 void GlRenderBackend::EndFrame() {
@@ -234,17 +305,44 @@ unsigned GlRenderBackend::BindTexture(Texture* texture, int unit) {
         gt = created.get();
         texture->gpu = std::move(created);
     }
+    gt->owner = texture;
+    gt->lastUsed = frame_;
     glBindTexture(GL_TEXTURE_2D, gt->texture);
     if (fresh || gt->version != texture->version()) {
+        const size_t colourBytes = static_cast<size_t>(texture->width()) * texture->height() * 4;
+        bool dropped = false;
         if (texture->isRenderTexture()) {
             if (fresh)
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
                              GL_UNSIGNED_BYTE, nullptr);
+            const int depthBits = static_cast<RenderTexture*>(texture)->depth();
+            gt->Account(colourBytes * (depthBits > 0 ? 2 : 1));
         } else {
+            // A copy dropped after an earlier upload (another context had it) is made again.
+            texture->EnsurePixels();
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, texture->pixels().empty() ? nullptr : texture->pixels().data());
+            const void* data = texture->pixels().empty() ? nullptr : texture->pixels().data();
+            if (!fresh && data && gt->width == texture->width() && gt->height == texture->height()) {
+                // Same size (a glyph page gained glyphs): the storage is kept, not made again.
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA,
+                                GL_UNSIGNED_BYTE, data);
+            } else {
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, data);
+                gt->width = texture->width();
+                gt->height = texture->height();
+            }
+            gt->Account(colourBytes);
+            dropped = texture->ReleasePixels();
         }
+        ++gTextureMemory.uploads;
+        if (TextureLogOn())
+            Log::Info("Render", "texture upload '" + texture->name + "' " + std::to_string(texture->width()) +
+                                    "x" + std::to_string(texture->height()) +
+                                    (texture->isRenderTexture() ? " render target " : " RGBA8 ") +
+                                    Megabytes(gt->bytes) + (dropped ? ", CPU copy dropped" : "") + "; " +
+                                    std::to_string(gTextureMemory.textures) + " textures hold " +
+                                    Megabytes(gTextureMemory.bytes));
         gt->version = texture->version();
         fresh = true;
     }

@@ -32,6 +32,22 @@ public:
     bool supportsRenderTextures() const override { return true; }
     bool ReadPixels(RenderTexture* source, RectInt rect, std::vector<uint8_t>& rgba) override;
 
+    // GPU copies of textures alive now (render targets with their depth), over
+    // every GL backend of the process, and uploads made so far.
+    struct TextureMemory {
+        int textures = 0;
+        size_t bytes = 0;
+        uint64_t uploads = 0;
+    };
+    static TextureMemory textureMemory();
+
+    // GPU copies not bound for this many frames are dropped (a scene's art
+    // after the scene went, a hidden showcase's target) when they can be had
+    // again: from a pixel source, or refilled by their camera. 0: never.
+    int idleFramesBeforeRelease = 600;
+    // Drops such copies now; how many went (BeginFrame calls it every 30 frames).
+    int ReleaseIdleTextures();
+
 private:
     struct Program {
         unsigned id = 0;
@@ -64,4 +80,5 @@ private:
     bool uiFailed_ = false;
     RenderTexture* target_ = nullptr;
     RectInt viewport_;
+    uint64_t frame_ = 0;
 };

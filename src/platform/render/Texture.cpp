@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
 Texture::Texture(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {}
@@ -40,8 +41,26 @@ void Texture::SetPixel(int x, int y, Color c) {
     p[3] = q(c.a);
 }
 
+bool Texture::ReleasePixels() {
+    if (!source_ || pixels_.empty()) return false;
+    std::vector<uint8_t>().swap(pixels_);
+    return true;
+}
+
+bool Texture::EnsurePixels() const {
+    if (!pixels_.empty()) return true;
+    if (!source_) return false;
+    std::vector<uint8_t> rgba;
+    if (!source_(rgba) || rgba.size() != static_cast<size_t>(width_) * height_ * 4) {
+        Log::Error("Render", "texture '" + name + "': its pixels cannot be made again");
+        return false;
+    }
+    pixels_ = std::move(rgba);
+    return true;
+}
+
 Color Texture::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return Color::clear();
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !EnsurePixels()) return Color::clear();
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }

@@ -1,7 +1,13 @@
 #pragma once
 // An RGBA8 image the renderer samples: built from pixels in code or read from a
 // PNG. Edit the pixels, then Apply() so that the GPU copy is redone.
+//
+// A texture given a pixel source keeps no CPU copy once the GPU has one (with a
+// software GL the "GPU" copy is in main memory too, so a second copy costs its
+// full size again); whenever the pixels are needed again (a new GL context, a
+// reader) the source makes them anew.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +43,22 @@ public:
     int height() const { return height_; }
     virtual bool isRenderTexture() const { return false; }
 
+    // Fills `rgba` with width * height * 4 bytes (rows bottom-up); false when it cannot.
+    using PixelSource = std::function<bool(std::vector<uint8_t>& rgba)>;
+    // From now on the CPU copy is dropped after every upload (ReleasePixels).
+    void SetPixelSource(PixelSource source) { source_ = std::move(source); }
+    bool hasPixelSource() const { return static_cast<bool>(source_); }
+    // Drops the CPU copy when a source can make it again; true when dropped.
+    bool ReleasePixels();
+    // Makes sure the CPU copy is there (from the source when dropped); false when
+    // there are no pixels and the source fails or is missing.
+    bool EnsurePixels() const;
+    bool hasPixels() const { return !pixels_.empty(); }
+    // Bytes of the CPU copy held now.
+    size_t cpuBytes() const { return pixels_.capacity(); }
+
     void SetPixel(int x, int y, Color color);
+    // Reads through the source when the CPU copy was dropped.
     Color GetPixel(int x, int y) const;
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // Marks the pixels changed; the next draw uploads them.
@@ -48,6 +69,8 @@ public:
 
 protected:
     int width_, height_;
-    std::vector<uint8_t> pixels_;
+    // Mutable: a dropped copy is made again on a const read.
+    mutable std::vector<uint8_t> pixels_;
+    PixelSource source_;
     uint64_t version_ = 1;
 };

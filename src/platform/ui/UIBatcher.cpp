@@ -9,12 +9,26 @@
 #include "platform/ui/UIBoxCollider.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIGeometry.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIWidget.h"
+#include "platform/ui/text/TextContext.h"
 
 void UIBatcher::Collect() {
     ++frame_;
+    // A glyph page that grows while labels are collected moves its texture
+    // coordinates; labels collected before that are collected once more so
+    // that no frame shows them sampling the old rows.
+    const GlyphAtlas* glyphs = UILabel::defaultContext ? &UILabel::defaultContext->atlas() : nullptr;
+    for (int pass = 0; pass < 2; ++pass) {
+        const uint64_t generation = glyphs ? glyphs->generation() : 0;
+        CollectPass();
+        if (!glyphs || glyphs->generation() == generation) break;
+    }
+}
+
+void UIBatcher::CollectPass() {
     quads_.clear();
     items_.clear();
     tree_ = 0;

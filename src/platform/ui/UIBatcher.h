@@ -38,6 +38,7 @@ public:
     uint64_t frame() const { return frame_; }
 
 private:
+    void CollectPass();
     struct Item {
         int layer = 0;
         int sortingOrder = 0;

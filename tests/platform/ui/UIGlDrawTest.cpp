@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlRenderBackend.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
@@ -26,16 +27,8 @@ class UIGlDrawTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions o;
-        o.width = 320;
-        o.height = 240;
-        o.vsync = false;
         std::string error;
-        window = GlWindow::Create(o, &error);
-        if (!window) GTEST_SKIP() << "no GL context: " << error;
-        rs = RenderSystem::Install(window.get());
+        if (!OpenWindow(&error)) GTEST_SKIP() << "no GL context: " << error;
         UISystem::Install();
         // A 3-D camera clearing to blue under the UI.
         Camera* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
@@ -48,6 +41,18 @@ protected:
         UISystem::Uninstall();
         RenderSystem::Uninstall();
         window.reset();
+    }
+    bool OpenWindow(std::string* error) {
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions o;
+        o.width = 320;
+        o.height = 240;
+        o.vsync = false;
+        window = GlWindow::Create(o, error);
+        if (!window) return false;
+        rs = RenderSystem::Install(window.get());
+        return true;
     }
     // A pixel given in window coordinates from the top-left.
     Px At(int x, int y) {
@@ -99,5 +104,98 @@ TEST_F(UIGlDrawTest, TexturesAreSampledTheRightWayUp) {
     Engine::Get().Frame(1.0f / 60);
     EXPECT_GT(At(160, 80).r, 240);  // upper half white
     EXPECT_LT(At(160, 160).r, 10);  // lower half black
+}
+
+TEST_F(UIGlDrawTest, ATextureWithAPixelSourceDropsItsCopyAndDrawsAgainOnANewContext) {
+    const std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 255, 255, 255};  // bottom black, top white
+    int made = 0;
+    auto tex = Texture::FromPixels(1, 2, rgba);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixelSource([&](std::vector<uint8_t>& out) {
+        ++made;
+        out = rgba;
+        return true;
+    });
+    SpriteFrame frame;
+    frame.name = "restorable";
+    frame.page = tex.get();
+    frame.uvMin = {0, 0};
+    frame.uvMax = {1, 1};
+    frame.size = {100, 100};
+    UISprite* s = Quad({0, 0}, {600, 600}, Color(1, 1, 1, 1));
+    s->SetFrame(&frame);
+
+    const auto gpuBefore = GlRenderBackend::textureMemory();
+    Engine::Get().Frame(1.0f / 60);
+    EXPECT_FALSE(tex->hasPixels()) << "the CPU copy stays after the upload";
+    EXPECT_EQ(made, 0) << "the first upload has the pixels it was made with";
+    EXPECT_GT(At(160, 80).r, 240);
+    EXPECT_LT(At(160, 160).r, 10);
+    EXPECT_GE(GlRenderBackend::textureMemory().bytes, gpuBefore.bytes + rgba.size());
+
+    // The context goes (the window is made anew): the next draw needs the pixels again.
+    RenderSystem::Uninstall();
+    window.reset();
+    std::string error;
+    ASSERT_TRUE(OpenWindow(&error)) << error;
+    Engine::Get().Frame(1.0f / 60);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(tex->hasPixels());
+    EXPECT_GT(At(160, 80).r, 240);
+    EXPECT_LT(At(160, 160).r, 10);
+
+    // Read back through the source, as tools and tests do.
+    EXPECT_EQ(tex->GetPixel(0, 1), Color::white());
+    EXPECT_EQ(made, 2);
+    const size_t held = GlRenderBackend::textureMemory().bytes;
+    frame.page = nullptr;
+    tex.reset();
+    EXPECT_EQ(GlRenderBackend::textureMemory().bytes, held - rgba.size()) << "a freed texture's GPU copy counts no more";
+}
+
+TEST_F(UIGlDrawTest, IdleCopiesThatCanBeHadAgainAreReleasedAndComeBackOnUse) {
+    auto& gl = dynamic_cast<GlRenderBackend&>(rs->backend());
+    gl.idleFramesBeforeRelease = 2;
+    const std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 255, 255, 255};
+    int made = 0;
+    auto sourced = Texture::FromPixels(1, 2, rgba);
+    sourced->filterMode = FilterMode::Point;
+    sourced->SetPixelSource([&](std::vector<uint8_t>& out) {
+        ++made;
+        out = rgba;
+        return true;
+    });
+    auto plain = Texture::FromPixels(1, 2, rgba);  // no source: its copy is all there is
+    SpriteFrame a, b;
+    for (auto [frame, tex] : {std::pair{&a, sourced.get()}, std::pair{&b, plain.get()}}) {
+        frame->name = "idle";
+        frame->page = tex;
+        frame->uvMin = {0, 0};
+        frame->uvMax = {1, 1};
+        frame->size = {100, 100};
+    }
+    UISprite* shown = Quad({0, 0}, {600, 600}, Color(1, 1, 1, 1));
+    shown->SetFrame(&a);
+    UISprite* other = Quad({-500, 300}, {60, 60}, Color(1, 1, 1, 1));
+    other->SetFrame(&b);
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) Engine::Get().Frame(1.0f / 60);
+    };
+    frames(31);
+    EXPECT_NE(sourced->gpu, nullptr) << "drawn every frame, so never idle";
+
+    ASSERT_NE(plain->gpu, nullptr);
+    shown->gameObject()->SetActive(false);
+    other->gameObject()->SetActive(false);
+    frames(31);
+    EXPECT_EQ(sourced->gpu, nullptr) << "an idle texture with a source keeps its GPU copy";
+    EXPECT_NE(plain->gpu, nullptr) << "a texture with no source lost its only copy";
+    EXPECT_EQ(made, 0);
+
+    shown->gameObject()->SetActive(true);
+    frames(1);
+    EXPECT_EQ(made, 1) << "drawn again: the pixels come from the source";
+    EXPECT_GT(At(160, 80).r, 240);
+    EXPECT_LT(At(160, 160).r, 10);
 }
 }  // namespace

@@ -93,7 +93,7 @@ std::string AtlasCache::Key::Hex() const {
     return s;
 }
 
-std::optional<AtlasCacheContents> AtlasCache::Read(const std::string& folder, const Key& key) {
+std::optional<AtlasCacheContents> AtlasCache::Read(const std::string& folder, const Key& key, bool pixels) {
     std::ifstream in(FileFor(folder, key), std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     const std::streamoff size = in.tellg();
@@ -115,8 +115,13 @@ std::optional<AtlasCacheContents> AtlasCache::Read(const std::string& folder, co
         AtlasCachePage page;
         page.width = static_cast<int>(wh[0]);
         page.height = static_cast<int>(wh[1]);
-        page.rgba.resize(bytes);
-        if (!get(page.rgba.data(), bytes)) return std::nullopt;
+        if (pixels) {
+            page.rgba.resize(bytes);
+            if (!get(page.rgba.data(), bytes)) return std::nullopt;
+        } else {
+            if (static_cast<std::streamoff>(bytes) > size - in.tellg()) return std::nullopt;
+            in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
+        }
         c.pages.push_back(std::move(page));
     }
     const std::streamoff rest = size - in.tellg();
@@ -143,23 +148,60 @@ std::optional<AtlasCacheContents> AtlasCache::Read(const std::string& folder, co
     return c;
 }
 
+std::optional<AtlasCachePage> AtlasCache::ReadPage(const std::string& folder, const Key& key, int index) {
+    std::ifstream in(FileFor(folder, key), std::ios::binary | std::ios::ate);
+    if (!in || index < 0) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    auto get = [&](void* p, size_t n) { return static_cast<bool>(in.read(static_cast<char*>(p), n)); };
+    char magic[8] = {};
+    uint64_t stored = 0;
+    uint32_t pageCount = 0;
+    if (!get(magic, 8) || !get(&stored, 8) || std::memcmp(magic, kMagic, 8) != 0 || stored != key.value() ||
+        !get(&pageCount, 4) || static_cast<uint32_t>(index) >= pageCount)
+        return std::nullopt;
+    // Earlier pages are skipped over, not read.
+    for (int p = 0;; ++p) {
+        uint32_t wh[2] = {};
+        if (!get(wh, 8) || wh[0] == 0 || wh[1] == 0) return std::nullopt;
+        const size_t bytes = static_cast<size_t>(wh[0]) * wh[1] * 4;
+        if (static_cast<std::streamoff>(bytes) > size - in.tellg()) return std::nullopt;
+        if (p < index) {
+            in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
+            continue;
+        }
+        AtlasCachePage page;
+        page.width = static_cast<int>(wh[0]);
+        page.height = static_cast<int>(wh[1]);
+        page.rgba.resize(bytes);
+        if (!get(page.rgba.data(), bytes)) return std::nullopt;
+        return page;
+    }
+}
+
 bool AtlasCache::Write(const std::string& folder, const Key& key, const AtlasCacheContents& c,
                        std::string* error) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    Writer w;
-    size_t bytes = 64;
-    for (const auto& p : c.pages) bytes += p.rgba.size() + 8;
-    w.out.reserve(bytes + c.frames.size() * 96);
-    w.Raw(kMagic, 8);
+    // The page pixels go to the file from where they are; only the small parts
+    // around them are put together here.
+    std::vector<Writer> pieces(c.pages.size() + 2);
+    Writer& head = pieces.front();
+    head.Raw(kMagic, 8);
     const uint64_t k = key.value();
-    w.Raw(&k, 8);
-    w.U32(static_cast<uint32_t>(c.pages.size()));
-    for (const auto& p : c.pages) {
-        w.U32(static_cast<uint32_t>(p.width));
-        w.U32(static_cast<uint32_t>(p.height));
-        w.Raw(p.rgba.data(), p.rgba.size());
+    head.Raw(&k, 8);
+    head.U32(static_cast<uint32_t>(c.pages.size()));
+    std::vector<std::string_view> parts;
+    parts.push_back({});  // the head, once its size is final
+    for (size_t p = 0; p < c.pages.size(); ++p) {
+        Writer& sizes = p == 0 ? head : pieces[p];
+        sizes.U32(static_cast<uint32_t>(c.pages[p].width));
+        sizes.U32(static_cast<uint32_t>(c.pages[p].height));
+        if (p > 0) parts.push_back(sizes.out);
+        parts.push_back({reinterpret_cast<const char*>(c.pages[p].rgba.data()), c.pages[p].rgba.size()});
     }
+    parts.front() = head.out;
+    Writer& w = pieces.back();
     w.U32(static_cast<uint32_t>(c.frames.size()));
     for (const auto& f : c.frames) {
         w.S(f.family);
@@ -171,8 +213,9 @@ bool AtlasCache::Write(const std::string& folder, const Key& key, const AtlasCac
         w.U32(static_cast<uint32_t>(f.pixelWidth));
         w.U32(static_cast<uint32_t>(f.pixelHeight));
     }
+    parts.push_back(w.out);
     const fs::path target = FileFor(folder, key);
-    if (!AtomicFile::Write(target.string(), w.out, error)) return false;
+    if (!AtomicFile::Write(target.string(), std::span<const std::string_view>(parts), error)) return false;
     // One atlas per folder: the art or the scale changed, the old one is dead weight.
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();

@@ -12,7 +12,7 @@
 
 struct AtlasCachePage {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // rows bottom-up, as textures keep them
+    std::vector<uint8_t> rgba;  // rows bottom-up, as textures keep them; empty: not read
 };
 
 // Everything about a frame but its page pointer.
@@ -45,7 +45,10 @@ public:
     };
 
     // The cached atlas for `key` in `folder`, or nothing (absent, torn or another key).
-    static std::optional<AtlasCacheContents> Read(const std::string& folder, const Key& key);
+    // Without `pixels` the pages come with their sizes only (ReadPage fetches one).
+    static std::optional<AtlasCacheContents> Read(const std::string& folder, const Key& key, bool pixels = true);
+    // Page `index` alone of the cached atlas for `key`, or nothing.
+    static std::optional<AtlasCachePage> ReadPage(const std::string& folder, const Key& key, int index);
     // Writes atomically and removes older atlas files of the folder.
     static bool Write(const std::string& folder, const Key& key, const AtlasCacheContents& contents,
                       std::string* error);

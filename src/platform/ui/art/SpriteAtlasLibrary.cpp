@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/art/AtlasCache.h"
 #include "platform/ui/art/AtlasPacker.h"
+#include "platform/ui/art/AtlasPageGroups.h"
 #include "platform/ui/art/SpriteFamilyMetadata.h"
 #include "platform/ui/art/SvgRasterizer.h"
 
@@ -28,6 +30,7 @@ constexpr float kDesignHeight = 720.0f;
 
 struct FrameJob {
     std::string family, name, path;
+    std::string group;  // page group; empty: the common pages
     bool svg = true;
     SpriteFrameSettings settings;
     std::string source;  // SVG text
@@ -98,6 +101,134 @@ void Blit(std::vector<uint8_t>& page, int pageWidth, int pageHeight, const Raste
 AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const SpriteAtlasSettings& settings,
                               int pageSize, int pad, const std::function<void(std::string)>& error);
 
+struct ScannedArt {
+    std::vector<FrameJob> jobs;
+    AtlasCache::Key key;
+};
+
+// Every family's metadata and pictures, read once; their bytes key the cache.
+ScannedArt Scan(const std::string& root, float uiScale, int pageSize, int pad,
+                const std::function<void(std::string)>& error) {
+    ScannedArt out;
+    AtlasCache::Key& key = out.key;
+    key.Add(std::string_view("sprite-atlas-3"));
+    key.Add(static_cast<uint64_t>(pageSize));
+    key.Add(static_cast<uint64_t>(pad));
+    uint32_t scaleBits = 0;
+    std::memcpy(&scaleBits, &uiScale, sizeof scaleBits);
+    key.Add(static_cast<uint64_t>(scaleBits));
+
+    std::vector<FrameJob>& jobs = out.jobs;
+    std::error_code ec;
+    std::vector<fs::path> familyDirs;
+    for (const auto& entry : fs::directory_iterator(root, ec))
+        if (entry.is_directory()) familyDirs.push_back(entry.path());
+    if (ec) error("sprite folder " + root + " cannot be read: " + ec.message());
+    std::sort(familyDirs.begin(), familyDirs.end());
+
+    AtlasPageGroups groups;
+    const fs::path groupsPath = fs::path(root) / "pages.json";
+    if (fs::exists(groupsPath)) {
+        std::string problem;
+        auto text = ReadFile(groupsPath);
+        if (text) {
+            key.Add(std::string_view("pages.json"));
+            key.Add(std::string_view(*text));
+        }
+        auto parsed = text ? AtlasPageGroups::Parse(*text, groupsPath.string(), &problem) : std::nullopt;
+        if (!text) problem = groupsPath.string() + ": cannot be read";
+        if (parsed)
+            groups = std::move(*parsed);
+        else
+            error(problem + " (every family goes on the common pages)");
+        for (const auto& [family, group] : groups.groupOf)
+            if (std::none_of(familyDirs.begin(), familyDirs.end(),
+                             [&](const fs::path& d) { return d.filename() == family; }))
+                error(groupsPath.string() + ": groups." + group + ": no sprite family " + family + " under " + root);
+    }
+
+    for (const fs::path& dir : familyDirs) {
+        const std::string family = dir.filename().string();
+        key.Add(std::string_view(family));
+        SpriteFamilyMetadata meta;
+        const fs::path metaPath = dir / "family.json";
+        if (fs::exists(metaPath)) {
+            std::string problem;
+            auto text = ReadFile(metaPath);
+            if (text) key.Add(std::string_view(*text));
+            auto parsed = text ? SpriteFamilyMetadata::Parse(*text, metaPath.string(), &problem) : std::nullopt;
+            if (!text) problem = metaPath.string() + ": cannot be read";
+            if (parsed)
+                meta = std::move(*parsed);
+            else
+                error(problem + " (family " + family + " loads with default settings)");
+        }
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".svg" || ext == ".png")) files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            FrameJob job;
+            job.family = family;
+            job.name = file.stem().string();
+            job.path = file.string();
+            job.svg = file.extension() == ".svg";
+            job.settings = meta.For(job.name);
+            job.group = groups.For(family);
+            auto text = ReadFile(file);
+            if (!text) {
+                error(job.path + ": cannot be read");
+                continue;
+            }
+            key.Add(std::string_view(file.filename().string()));
+            key.Add(std::string_view(*text));
+            if (job.svg) job.source = std::move(*text);
+            jobs.push_back(std::move(job));
+        }
+        for (const auto& entry : meta.frames) {
+            const std::string& name = entry.first;
+            const bool found =
+                std::any_of(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == name; });
+            if (!found)
+                error(metaPath.string() + ": frames." + name + ": family " + family + " has no picture " +
+                      name + ".svg or " + name + ".png");
+        }
+    }
+    return out;
+}
+
+// Makes a page's pixels again once its CPU copy was dropped: from the cache
+// file while it still holds this atlas, else by rasterising the art again
+// (the same sources pack the same way).
+struct PageRestorer {
+    std::string root, cacheFolder;
+    float uiScale = 1;
+    SpriteAtlasSettings settings;
+    int pageSize = 0, pad = 0;
+    AtlasCache::Key key;
+
+    bool Restore(int page, std::vector<uint8_t>& rgba) const {
+        if (!cacheFolder.empty())
+            if (auto cached = AtlasCache::ReadPage(cacheFolder, key, page)) {
+                rgba = std::move(cached->rgba);
+                return true;
+            }
+        auto quiet = [](std::string) {};  // the first load reported them
+        ScannedArt art = Scan(root, uiScale, pageSize, pad, quiet);
+        if (art.key.value() != key.value()) {
+            Log::Error(kTag, "atlas page " + std::to_string(page) + " cannot be made again: the art under " +
+                                 root + " changed since it was loaded");
+            return false;
+        }
+        AtlasCacheContents atlas = BuildAtlas(art.jobs, uiScale, settings, pageSize, pad, quiet);
+        if (page < 0 || page >= static_cast<int>(atlas.pages.size())) return false;
+        rgba = std::move(atlas.pages[static_cast<size_t>(page)].rgba);
+        return true;
+    }
+};
+
 }  // namespace
 
 SpriteAtlasLibrary::SpriteAtlasLibrary(SpriteAtlasSettings settings) : settings_(settings) {}
@@ -137,76 +268,16 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
     const int pageSize = std::max(settings_.pageSize, 16);
     const int pad = std::max(settings_.padding, 0);
 
-    // Scan: every family's metadata and pictures, read once; their bytes key the cache.
-    AtlasCache::Key key;
-    key.Add(std::string_view("sprite-atlas-3"));
-    key.Add(static_cast<uint64_t>(pageSize));
-    key.Add(static_cast<uint64_t>(pad));
-    uint32_t scaleBits = 0;
-    std::memcpy(&scaleBits, &uiScale_, sizeof scaleBits);
-    key.Add(static_cast<uint64_t>(scaleBits));
-
-    std::vector<FrameJob> jobs;
-    std::error_code ec;
-    std::vector<fs::path> familyDirs;
-    for (const auto& entry : fs::directory_iterator(root_, ec))
-        if (entry.is_directory()) familyDirs.push_back(entry.path());
-    if (ec) Error("sprite folder " + root_ + " cannot be read: " + ec.message());
-    std::sort(familyDirs.begin(), familyDirs.end());
-
-    for (const fs::path& dir : familyDirs) {
-        const std::string family = dir.filename().string();
-        key.Add(std::string_view(family));
-        SpriteFamilyMetadata meta;
-        const fs::path metaPath = dir / "family.json";
-        if (fs::exists(metaPath)) {
-            std::string error;
-            auto text = ReadFile(metaPath);
-            if (text) key.Add(std::string_view(*text));
-            auto parsed = text ? SpriteFamilyMetadata::Parse(*text, metaPath.string(), &error) : std::nullopt;
-            if (!text) error = metaPath.string() + ": cannot be read";
-            if (parsed)
-                meta = std::move(*parsed);
-            else
-                Error(error + " (family " + family + " loads with default settings)");
-        }
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(dir, ec)) {
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".svg" || ext == ".png")) files.push_back(entry.path());
-        }
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            FrameJob job;
-            job.family = family;
-            job.name = file.stem().string();
-            job.path = file.string();
-            job.svg = file.extension() == ".svg";
-            job.settings = meta.For(job.name);
-            auto text = ReadFile(file);
-            if (!text) {
-                Error(job.path + ": cannot be read");
-                continue;
-            }
-            key.Add(std::string_view(file.filename().string()));
-            key.Add(std::string_view(*text));
-            if (job.svg) job.source = std::move(*text);
-            jobs.push_back(std::move(job));
-        }
-        for (const auto& entry : meta.frames) {
-            const std::string& name = entry.first;
-            const bool found =
-                std::any_of(files.begin(), files.end(), [&](const fs::path& f) { return f.stem() == name; });
-            if (!found)
-                Error(metaPath.string() + ": frames." + name + ": family " + family + " has no picture " +
-                      name + ".svg or " + name + ".png");
-        }
-    }
+    ScannedArt scanned = Scan(root_, uiScale_, pageSize, pad, [this](std::string e) { Error(std::move(e)); });
+    std::vector<FrameJob>& jobs = scanned.jobs;
+    const AtlasCache::Key& key = scanned.key;
 
     std::optional<AtlasCacheContents> atlas;
     lastFromCache_ = false;
+    bool written = false;
     if (!settings_.cacheFolder.empty() && errors_.empty()) {
-        atlas = AtlasCache::Read(settings_.cacheFolder, key);
+        // Page pixels stay in the file until a page is first drawn.
+        atlas = AtlasCache::Read(settings_.cacheFolder, key, false);
         lastFromCache_ = atlas.has_value();
     }
     if (!atlas) {
@@ -214,11 +285,29 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
                            [this](std::string e) { Error(std::move(e)); });
         if (!settings_.cacheFolder.empty() && errors_.empty()) {
             std::string error;
-            if (!AtlasCache::Write(settings_.cacheFolder, key, *atlas, &error))
+            if (AtlasCache::Write(settings_.cacheFolder, key, *atlas, &error))
+                written = true;
+            else
                 Log::Warning(kTag, "atlas cache not written: " + error);
         }
     }
     Apply(*atlas);
+    // The GPU copy is the one that counts; each page drops its CPU copy once uploaded.
+    auto restorer = std::make_shared<PageRestorer>();
+    restorer->root = root_;
+    restorer->cacheFolder = settings_.cacheFolder;
+    restorer->uiScale = uiScale_;
+    restorer->settings = settings_;
+    restorer->pageSize = pageSize;
+    restorer->pad = pad;
+    restorer->key = key;
+    for (size_t p = 0; p < pages_.size(); ++p) {
+        pages_[p]->SetPixelSource([restorer, p](std::vector<uint8_t>& rgba) {
+            return restorer->Restore(static_cast<int>(p), rgba);
+        });
+        // With the pages on disk, a page no scene draws costs no memory at all.
+        if (written) pages_[p]->ReleasePixels();
+    }
     ++generation_;
     lastLoadMs_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -271,13 +360,26 @@ AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const 
         rects.push_back({job.image.width + 2 * pad, job.image.height + 2 * pad});
         packed.push_back(&job);
     }
-    AtlasPacker packer(pageSize, pageSize);
-    const int pageCount = packer.Pack(rects);
+    // Each page group is packed onto pages of its own, the common pages first.
+    std::map<std::string, std::vector<size_t>> byGroup;
+    for (size_t i = 0; i < packed.size(); ++i) byGroup[packed[i]->group].push_back(i);
+    std::vector<int> heights;
+    for (const auto& [group, members] : byGroup) {
+        std::vector<PackedRect> groupRects;
+        for (size_t m : members) groupRects.push_back(rects[m]);
+        AtlasPacker packer(pageSize, pageSize);
+        const int first = static_cast<int>(heights.size());
+        const int count = packer.Pack(groupRects);
+        for (size_t k = 0; k < members.size(); ++k) {
+            rects[members[k]] = groupRects[k];
+            if (groupRects[k].page >= 0) rects[members[k]].page += first;
+        }
+        for (int p = 0; p < count; ++p) heights.push_back(PageHeight(packer.usedHeights()[p], pageSize));
+    }
+    const int pageCount = static_cast<int>(heights.size());
 
     AtlasCacheContents atlas;
-    std::vector<int> heights(pageCount);
     for (int p = 0; p < pageCount; ++p) {
-        heights[p] = PageHeight(packer.usedHeights()[p], pageSize);
         AtlasCachePage page;
         page.width = pageSize;
         page.height = heights[p];
@@ -314,7 +416,8 @@ void SpriteAtlasLibrary::Apply(AtlasCacheContents& atlas) {
     pages_.clear();
     for (size_t p = 0; p < atlas.pages.size(); ++p) {
         AtlasCachePage& src = atlas.pages[p];
-        auto page = Texture::FromPixels(src.width, src.height, std::move(src.rgba));
+        auto page = src.rgba.empty() ? std::make_shared<Texture>(src.width, src.height)
+                                     : Texture::FromPixels(src.width, src.height, std::move(src.rgba));
         page->name = "UIAtlas" + std::to_string(p);
         page->wrapMode = TextureWrapMode::Clamp;
         page->filterMode = FilterMode::Bilinear;

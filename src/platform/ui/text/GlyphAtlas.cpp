@@ -13,7 +13,7 @@ namespace {
 constexpr int kPadding = 1;  // transparent pixels round each glyph so filtering does not bleed
 }
 
-GlyphPage::GlyphPage(int size) : Texture(size, size) {
+GlyphPage::GlyphPage(int width, int height) : Texture(width, height) {
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
     filterMode = FilterMode::Bilinear;
     wrapMode = TextureWrapMode::Clamp;
@@ -40,6 +40,16 @@ void GlyphPage::Blit(int x, int y, int w, int h, const uint8_t* alpha, int pitch
     }
 }
 
+void GlyphPage::Grow(int height) {
+    if (height <= height_) return;
+    // Storage rows run bottom-up, so the old rows move up to the new top.
+    std::vector<uint8_t> grown(static_cast<size_t>(width_) * height * 4, 0);
+    const size_t shift = static_cast<size_t>(height - height_) * width_ * 4;
+    std::copy(pixels_.begin(), pixels_.end(), grown.begin() + static_cast<std::ptrdiff_t>(shift));
+    pixels_ = std::move(grown);
+    height_ = height;
+}
+
 size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.face);
     h ^= std::hash<uint64_t>()((static_cast<uint64_t>(k.code) << 24) ^
@@ -48,7 +58,8 @@ size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-GlyphAtlas::GlyphAtlas(int pageSize) : pageSize_(std::clamp(pageSize, 64, 4096)) {}
+GlyphAtlas::GlyphAtlas(int pageSize, int firstHeight)
+    : pageSize_(std::clamp(pageSize, 64, 4096)), firstHeight_(std::clamp(firstHeight, 16, pageSize_)) {}
 
 const Glyph& GlyphAtlas::Get(FontFace& face, char32_t code, int pixelSize, int outline) {
     const Key key{&face, code, pixelSize, outline};
@@ -65,9 +76,25 @@ bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
         shelfHeight_ = 0;
     }
     if (pages_.empty() || shelfY_ + h > pageSize_) {
-        pages_.push_back(std::make_unique<GlyphPage>(pageSize_));
+        pages_.push_back(std::make_unique<GlyphPage>(pageSize_, std::min(pageSize_, std::max(firstHeight_, h))));
         dirty_.push_back(false);
         shelfX_ = shelfY_ = shelfHeight_ = 0;
+    }
+    GlyphPage& page = *pages_.back();
+    if (shelfY_ + h > page.height()) {
+        const int old = page.height();
+        int grown = old;
+        while (grown < shelfY_ + h) grown = std::min(pageSize_, grown * 2);
+        page.Grow(grown);
+        // Texture coordinates count from the top: the glyphs keep their rows, v scales.
+        const float k = static_cast<float>(old) / static_cast<float>(grown);
+        for (auto& [key, glyph] : glyphs_)
+            if (glyph.page == &page) {
+                glyph.v0 *= k;
+                glyph.v1 *= k;
+            }
+        dirty_.back() = true;
+        ++generation_;
     }
     x = shelfX_;
     y = shelfY_;
@@ -124,11 +151,11 @@ Glyph GlyphAtlas::Rasterise(FontFace& face, char32_t code, int pixelSize, int ou
             page->Blit(px + kPadding, py + kPadding, g.width, g.height, alpha.data(), g.width);
             dirty_.back() = true;
             g.page = page;
-            const float s = static_cast<float>(pageSize_);
-            g.u0 = (px + kPadding) / s;
-            g.v0 = (py + kPadding) / s;
-            g.u1 = (px + kPadding + g.width) / s;
-            g.v1 = (py + kPadding + g.height) / s;
+            const float w = static_cast<float>(page->width()), h = static_cast<float>(page->height());
+            g.u0 = (px + kPadding) / w;
+            g.v0 = (py + kPadding) / h;
+            g.u1 = (px + kPadding + g.width) / w;
+            g.v1 = (py + kPadding + g.height) / h;
             if (outline > 0) {
                 g.left = fill.left - static_cast<int>(std::lround((g.width - fill.width) / 2.0));
                 g.top = fill.top + static_cast<int>(std::lround((g.height - fill.height) / 2.0));

@@ -2,7 +2,10 @@
 // Glyphs rasterised by SDL2_ttf on first use into shared texture pages (white
 // with coverage in alpha; the quads' vertex colours tint them). Pages only
 // change when a glyph is added, and a changed page is marked for upload once
-// per Flush(), so unchanged text costs no texture uploads.
+// per Flush(), so unchanged text costs no texture uploads. A page starts a few
+// shelves high and doubles its height as glyphs need room (its memory follows
+// the text shown, not the page size); a growth moves the generation on, so
+// laid-out text takes the new texture coordinates.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -15,9 +18,11 @@ class FontFace;
 // One atlas page; the atlas writes glyph bitmaps straight into its pixels.
 class GlyphPage : public Texture {
 public:
-    explicit GlyphPage(int size);
+    GlyphPage(int width, int height);
     // `rgba` rows run top-down (as SDL surfaces do); `pitch` is bytes per row.
     void Blit(int x, int y, int w, int h, const uint8_t* rgba, int pitch);
+    // Adds rows at the bottom; what is there keeps its place from the top.
+    void Grow(int height);
 };
 
 struct Glyph {
@@ -32,7 +37,8 @@ struct Glyph {
 
 class GlyphAtlas {
 public:
-    explicit GlyphAtlas(int pageSize = 1024);
+    // Pages are `pageSize` wide and at most as high, starting `firstHeight` high.
+    explicit GlyphAtlas(int pageSize = 1024, int firstHeight = 128);
 
     // The glyph of `code` from `face` at `pixelSize` pixels per em; with
     // `outline` > 0 the outline glyph (fill plus `outline` pixels all round),
@@ -65,6 +71,7 @@ private:
     bool Place(int w, int h, int& x, int& y);
 
     int pageSize_;
+    int firstHeight_;
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     std::vector<std::unique_ptr<GlyphPage>> pages_;
     std::vector<bool> dirty_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -233,6 +234,10 @@ TEST_F(SpriteAtlasLibraryTest, CachedPagesMatchRasterisedOnesAndAnyChangeMissesT
     ASSERT_TRUE(second.Load(sprites, 1.25f));
     EXPECT_TRUE(second.lastLoadFromCache());
     ASSERT_EQ(second.pages().size(), first.pages().size());
+    // Pages on disk are read when first wanted.
+    EXPECT_FALSE(second.pages()[0]->hasPixels());
+    ASSERT_TRUE(second.pages()[0]->EnsurePixels());
+    ASSERT_TRUE(first.pages()[0]->EnsurePixels());
     EXPECT_EQ(second.pages()[0]->pixels(), first.pages()[0]->pixels());
     const SpriteFrame* a = first.Find("panel_cream");
     const SpriteFrame* b = second.Find("panel_cream");
@@ -297,3 +302,119 @@ TEST_F(SpriteAtlasLibraryTest, ActiveLibraryIsClearedWhenItGoes) {
 }
 
 }  // namespace
+
+// Pages keep no CPU copy once the GPU has one; when it is wanted again (a new
+// GL context) the page must come back byte for byte: from the cache file while
+// it is there, else rasterised again, and never from art that changed since.
+struct RestoreCase {
+    const char* name;
+    bool cache;
+    bool removeCacheFile;
+    bool editArt;
+    bool restores;
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AtlasPageRestoreTest : public SpriteAtlasLibraryTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(AtlasPageRestoreTest, DroppedPageComesBackTheSame) {
+    const RestoreCase& c = GetParam();
+    const std::string cache = (root / "data" / "cache").string();
+    const std::string sprites = (root / "sprites").string();
+    fs::create_directories(root / "sprites");
+    for (const char* family : {"Panels", "Icons"}) fs::rename(root / family, root / "sprites" / family);
+    for (int i = 0; i < 6; ++i) Write("sprites/Icons/extra" + std::to_string(i) + ".svg", Box(50, 40, "#3366ff"));
+
+    SpriteAtlasLibrary lib(Pages(128, c.cache ? cache : ""));
+    ASSERT_TRUE(lib.Load(sprites, 1.0f));
+    ASSERT_GE(lib.pages().size(), 2u) << "the case needs a second page";
+    std::vector<std::vector<uint8_t>> before;
+    for (const auto& page : lib.pages()) {
+        ASSERT_TRUE(page->hasPixelSource());
+        ASSERT_TRUE(page->EnsurePixels());  // pages written to the cache drop their copy at once
+        before.push_back(page->pixels());
+        EXPECT_TRUE(page->ReleasePixels());
+        EXPECT_FALSE(page->hasPixels());
+        EXPECT_EQ(page->cpuBytes(), 0u);
+    }
+    if (c.removeCacheFile) fs::remove_all(cache);
+    if (c.editArt) Write("sprites/Icons/coin_icon.svg", Box(16, 16, "#00ff00"));
+
+    for (size_t p = 0; p < lib.pages().size(); ++p) {
+        EXPECT_EQ(lib.pages()[p]->EnsurePixels(), c.restores) << "page " << p;
+        if (c.restores) {
+            EXPECT_EQ(lib.pages()[p]->pixels(), before[p]) << "page " << p;
+        }
+    }
+    if (!c.restores) {
+        EXPECT_TRUE(Logged("changed since it was loaded"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AtlasPageRestoreTest,
+                         ::testing::Values(RestoreCase{"FromTheCacheFileEvenAfterAnEdit", true, false, true, true},
+                                           RestoreCase{"RasterisedWhenTheCacheFileIsGone", true, true, false, true},
+                                           RestoreCase{"RasterisedWithoutACache", false, false, false, true},
+                                           RestoreCase{"RefusedWhenTheArtChanged", false, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpriteAtlasLibraryTest, PageGroupsKeepTheirFamiliesOnPagesOfTheirOwn) {
+    SpriteAtlasLibrary together;
+    ASSERT_TRUE(together.Load(root.string(), 1.0f));
+    ASSERT_EQ(together.pages().size(), 1u) << "the fixture's frames share one page without groups";
+
+    Write("pages.json", R"({"comment": "menu art apart", "groups": {"Menu": ["Panels"]}})");
+    SpriteAtlasLibrary grouped;
+    ASSERT_TRUE(grouped.Load(root.string(), 1.0f)) << (grouped.errors().empty() ? "" : grouped.errors()[0]);
+    ASSERT_EQ(grouped.pages().size(), 2u);
+    const SpriteFrame* panel = grouped.Find("panel_cream");
+    const SpriteFrame* coin = grouped.Find("coin_icon");
+    const SpriteFrame* jewel = grouped.Find("jewel_icon");
+    ASSERT_TRUE(panel && coin && jewel);
+    EXPECT_NE(panel->page, coin->page);
+    EXPECT_EQ(coin->page, jewel->page);
+    EXPECT_EQ(coin->page, grouped.pages()[0].get()) << "the common pages come first";
+    // The grouped frame is the same picture on its own page.
+    const SpriteFrame* before = together.Find("panel_cream");
+    EXPECT_EQ(panel->pixelWidth, before->pixelWidth);
+    const int cx = static_cast<int>((panel->uvMin.x + panel->uvMax.x) / 2 * panel->page->width());
+    const int cy = static_cast<int>((panel->uvMin.y + panel->uvMax.y) / 2 * panel->page->height());
+    EXPECT_EQ(PagePixel(*panel->page, cx, cy), Color(1, 0xee / 255.0f, 0xcc / 255.0f, 1));
+}
+
+struct BadGroupsCase {
+    const char* name;
+    const char* text;
+    const char* reported;
+};
+
+void PrintTo(const BadGroupsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadPageGroupsTest : public SpriteAtlasLibraryTest, public ::testing::WithParamInterface<BadGroupsCase> {};
+
+TEST_P(BadPageGroupsTest, IsNamedAndEveryFrameStillLoads) {
+    Write("pages.json", GetParam().text);
+    SpriteAtlasLibrary lib;
+    EXPECT_FALSE(lib.Load(root.string(), 1.0f));
+    const bool named = std::any_of(lib.errors().begin(), lib.errors().end(), [this](const std::string& e) {
+        return e.find("pages.json") != std::string::npos && e.find(GetParam().reported) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << (lib.errors().empty() ? "no error" : lib.errors()[0]);
+    for (const char* frame : {"panel_cream", "coin_icon", "jewel_icon"}) EXPECT_NE(lib.Find(frame), nullptr) << frame;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadPageGroupsTest,
+    ::testing::Values(BadGroupsCase{"NotJson", "{groups", "not valid JSON"},
+                      BadGroupsCase{"UnknownKey", R"({"group": {}})", "unknown key"},
+                      BadGroupsCase{"GroupsNotAnObject", R"({"groups": ["Panels"]})", "expected an object"},
+                      BadGroupsCase{"FamiliesNotAList", R"({"groups": {"Menu": "Panels"}})", "groups.Menu"},
+                      BadGroupsCase{"FamilyInTwoGroups", R"({"groups": {"A": ["Panels"], "B": ["Panels"]}})",
+                                    "already in group"},
+                      BadGroupsCase{"NoSuchFamily", R"({"groups": {"Menu": ["Nope"]}})", "no sprite family Nope"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TextFixture.h"
 #include "platform/ui/text/FontFace.h"
 
@@ -99,4 +101,36 @@ TEST_F(GlyphAtlasTest, ClearDropsGlyphsAndMovesTheGeneration) {
     EXPECT_NE(atlas.generation(), generation);
 }
 
+
+// The ink of a glyph sampled on a grid over its texture rectangle.
+std::vector<float> InkGrid(const Glyph& g) {
+    std::vector<float> grid;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            grid.push_back(AlphaAt(*g.page, g.u0 + (g.u1 - g.u0) * (x + 0.5f) / 6,
+                                   g.v0 + (g.v1 - g.v0) * (y + 0.5f) / 6));
+    return grid;
+}
+
+TEST_F(GlyphAtlasTest, APageGrowsAsGlyphsNeedRoomAndEarlierGlyphsKeepTheirInk) {
+    GlyphAtlas atlas(256, 32);
+    const Glyph& a = atlas.Get(*body(), U'A', 24);
+    ASSERT_NE(a.page, nullptr);
+    const GlyphPage* page = a.page;
+    EXPECT_EQ(page->height(), 32) << "a page starts at its first height";
+    const std::vector<float> before = InkGrid(a);
+    const uint64_t generation = atlas.generation();
+
+    for (char32_t c = U'B'; c <= U'Z'; ++c) atlas.Get(*body(), c, 24);
+    ASSERT_EQ(atlas.pages().size(), 1u) << "the case should still fit one 256-pixel page";
+    EXPECT_GT(page->height(), 32);
+    EXPECT_LE(page->height(), 256);
+    EXPECT_NE(atlas.generation(), generation) << "laid-out text must take the new coordinates";
+    EXPECT_EQ(InkGrid(a), before) << "'A' moved on the page or its coordinates were not scaled";
+    const Glyph& z = atlas.Get(*body(), U'Z', 24);
+    EXPECT_LE(z.v1, 1.0f);
+    const std::vector<float> zInk = InkGrid(z);
+    EXPECT_GT(*std::max_element(zInk.begin(), zInk.end()), 0.2f)
+        << "the newest glyph has no ink where its rectangle says";
+}
 }  // namespace
