@@ -29,6 +29,7 @@
 #include "ui/modules/DialogBox.h"
 #include "ui/modules/PublicSceneObject.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UISystem.h"
 
 namespace {
 using M = UISceneModuleType;
@@ -489,5 +490,30 @@ TEST_F(MainMenuKeysTest, KeysAloneLeadFromTheMainMenuIntoTheLevelMap) {
     }
     EXPECT_EQ(manager->curBoxType, M::MainInterface);
     EXPECT_FALSE(Module(M::ExitGame)->gameObject()->activeSelf());
+}
+// Keys only: the locked endless button opens its tip, the tip's button closes
+// it, and the cursor is back on the endless button, shown, with no arrow pressed.
+TEST_F(MainMenuTest, ClosingTheEndlessLockTipPutsTheFocusBackOnItsButton) {
+    Profile().SetCurrentChallengeLevel(1);  // the endless mode is still locked
+    OpenMenu();
+    RunSeconds(0.7f);  // the layer's buttons and the property bar's are on the grid
+    PublicSceneObject* shared = PublicSceneObject::Existing();
+    ASSERT_NE(shared, nullptr);
+    auto focusedName = [&] {
+        UIButton* b = shared->focusPoint.curFocusItem;
+        return b ? b->gameObject()->name() : std::string("<none>");
+    };
+    for (int i = 0; i < 8 && focusedName() != "ClassicGameButton"; ++i) PressKey(SDLK_DOWN);
+    ASSERT_EQ(focusedName(), "ClassicGameButton");
+    UIButton* endless = shared->focusPoint.curFocusItem;
+    PressKey(SDLK_RETURN);
+    RunSeconds(0.7f);
+    ASSERT_EQ(manager->curBoxType, M::LockTip);
+    PressKey(SDLK_RETURN);  // the tip's own button
+    RunSeconds(0.7f);
+    ASSERT_EQ(manager->curBoxType, M::MainInterface);
+    EXPECT_EQ(shared->focusPoint.curFocusItem, endless) << focusedName();
+    ASSERT_NE(UISystem::Get(), nullptr);
+    EXPECT_EQ(UISystem::Get()->focus().focused(), endless) << "the focus is not shown";
 }
 }  // namespace
