@@ -243,6 +243,16 @@ def bar_frame():
     return d, sliced(16, 18, 16, 16)
 
 
+def focus_ring():
+    # The keys-and-remote cursor: a bright rim around the focused button, open in
+    # the middle so the button shows through; sliced to fit any button.
+    d = Doc(72, 72)
+    d.add(rrect(4, 4, 64, 64, 24, fill="none", stroke=SUN[0], sw=8, opacity=0.45))
+    d.add(rrect(8, 8, 56, 56, 20, fill="none", stroke=INK, sw=7.5))
+    d.add(rrect(8, 8, 56, 56, 20, fill="none", stroke=d.linear([(0, WHITE), (0.5, SUN[0]), (1, SUN[1])]), sw=5))
+    return d, sliced(26, 26, 26, 26)
+
+
 def bar_fill(ramp):
     light, base, shade = ramp
     d = Doc(48, 22)
@@ -370,6 +380,7 @@ def recipes():
             "bar_frame": bar_frame, "slider_track": slider_track, "slider_knob": slider_knob,
             "toggle_on": lambda: toggle(True), "toggle_off": lambda: toggle(False),
             "input_field": input_field, "scroll_track": scroll_track, "scroll_thumb": scroll_thumb,
+            "focus_ring": focus_ring,
         },
         "Badges": {
             "red_dot": red_dot, "badge_red": lambda: badge_pill(CHERRY), "badge_green": lambda: badge_pill(MINT),

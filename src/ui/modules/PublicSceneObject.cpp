@@ -12,8 +12,11 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/resources/Prefabs.h"
+#include "platform/ui/UIBoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UIWidget.h"
 #include "platform/ui/UISystem.h"
 #include "profile/PlayerData.h"
 #include "race/flow/GameData.h"
@@ -35,6 +38,31 @@ bool ContainsAny(const std::string& name, std::initializer_list<const char*> wor
 
 // ---- FocusPoint ----
 
+namespace {
+constexpr float kRingMargin = 10;  // design units around the button's box
+
+// Sizes the ring to the button's hit box (in the ring's own units) and centres it there.
+void FitRingTo(GameObject* marker, UIButton* button) {
+    auto* ring = marker->transform()->childCount() > 0
+                     ? marker->transform()->GetChild(0)->gameObject()->GetComponent<UIWidget>()
+                     : nullptr;
+    auto* box = button->gameObject()->GetComponent<UIBoxCollider>();
+    if (!ring || !box) return;
+    const UIRect local = box->localBox();
+    const Vector3 buttonScale = button->transform()->lossyScale();
+    const Vector3 ringScale = ring->transform()->lossyScale();
+    if (ringScale.x <= 0 || ringScale.y <= 0) return;
+    const float w = local.width * buttonScale.x / ringScale.x;
+    const float h = local.height * buttonScale.y / ringScale.y;
+    ring->SetSize(w + 2 * kRingMargin, h + 2 * kRingMargin);
+    const Vector2 c = local.center();
+    Vector3 at = marker->transform()->position();
+    at.x += c.x * buttonScale.x;
+    at.y += c.y * buttonScale.y;
+    marker->transform()->SetPosition(at);
+}
+}  // namespace
+
 void FocusPoint::SetCurrentFocusItem(UIButton* button) {
     curFocusItem = button;
     // The toolkit draws its focus ring on the button this cursor will click.
@@ -43,16 +71,32 @@ void FocusPoint::SetCurrentFocusItem(UIButton* button) {
     if (UIModuleSeams::levelMapCentreOn) UIModuleSeams::levelMapCentreOn(button);
     if (UIModuleSeams::achievementsCentreOn && UIModuleSeams::achievementsCentreOn(button))
         if (PublicSceneObject* shared = PublicSceneObject::Existing()) shared->PlaceBtnToGrid(true);
-    if (!focusPointTrans) return;
-    focusPointTrans->SetActive(true);
-    focusPointTrans->SetLayer(button->gameObject()->layer());
+    focused_ = Ref<UIButton>(button);
+    GameObject* marker = focusPointTrans.get();
+    if (!marker) return;
+    marker->SetActive(true);
+    // The ring is drawn by the camera that draws the button.
+    marker->SetLayerRecursively(button->gameObject()->layer());
+    FollowFocused();
+}
+
+void FocusPoint::FollowFocused() {
+    GameObject* marker = focusPointTrans.get();
+    if (!marker || !marker->activeSelf()) return;
+    UIButton* button = focused_.get();
+    if (!button || !button->gameObject()->activeInHierarchy()) {
+        marker->SetActive(false);
+        return;
+    }
     Vector3 at = button->transform()->position();
     if (inRaceScene) at.z += 1;
-    focusPointTrans->transform()->SetPosition(at);
+    marker->transform()->SetPosition(at);
+    FitRingTo(marker, button);
 }
 
 void FocusPoint::RemoveFocusItem() {
     curFocusItem = nullptr;
+    focused_ = Ref<UIButton>();
     if (UISystem* ui = UISystem::Get()) ui->focus().ClearFocus();
     if (focusPointTrans) focusPointTrans->SetActive(false);
 }
@@ -76,14 +120,19 @@ void PublicSceneObject::Init() {
 }
 
 void PublicSceneObject::Start() {
-    GameObject* marker = Prefabs::Exists(kMarkerPath) ? Prefabs::Instantiate(kMarkerPath) : nullptr;
+    if (!focusPoint.focusPointTrans) MakeMarker(nullptr);
+}
+
+void PublicSceneObject::MakeMarker(Transform* parent) {
+    if (GameObject* old = focusPoint.focusPointTrans.get()) GameObject::Destroy(old);
+    GameObject* marker = Prefabs::Exists(kMarkerPath) ? Prefabs::Instantiate(kMarkerPath, parent) : nullptr;
     if (!marker) {
         Log::Warning("UI", std::string("no ") + kMarkerPath + ": the cursor marker is a plain object");
-        marker = GameObject::Create("AndroidTVPoint");
+        marker = GameObject::Create("AndroidTVPoint", parent);
     }
-    GameObject::DontDestroyOnLoad(marker);
+    if (!parent) GameObject::DontDestroyOnLoad(marker);
     marker->SetActive(false);
-    focusPoint.focusPointTrans = marker;
+    focusPoint.focusPointTrans = Ref<GameObject>(marker);
 }
 
 void PublicSceneObject::OnApplicationPause(bool paused) {
@@ -124,6 +173,7 @@ bool PublicSceneObject::IsRacing() const {
 }
 
 void PublicSceneObject::Update() {
+    focusPoint.FollowFocused();
     if (Input::BackPressed()) {
         // Switched off: this frame's other keys are ignored too.
         if (!isReceiveAndroidBackKeyEvent) return;
@@ -400,6 +450,8 @@ void PublicSceneObject::ChangeScene() {
 
 int PublicSceneObject::FollowCamera(UICamera* camera) {
     if (!camera) return 0;
+    // The UI is drawn from its root down: the ring must live there to be seen.
+    if (UIRoot* root = camera->gameObject()->GetComponentInParent<UIRoot>()) MakeMarker(root->transform());
     Ref<PublicSceneObject> self = this;
     return camera->AddMaskListener([self](UICamera& c) {
         if (PublicSceneObject* shared = self.get()) shared->ChangeLayerEvent(c.eventReceiveMask());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/MonoSingletonBase.h"
+#include "platform/core/Object.h"
 
 class UIButton;
 class UICamera;
@@ -18,13 +19,21 @@ class GameObject;
 
 class FocusPoint {
 public:
-    GameObject* focusPointTrans = nullptr;
+    // The ring drawn around the focused button; it lives under the current
+    // scene's UI root (the UI is drawn from there), so it goes with the scene.
+    Ref<GameObject> focusPointTrans;
     UIButton* curFocusItem = nullptr;
     bool inRaceScene = false;  // the marker sits one unit nearer the camera there
 
     void SetCurrentFocusItem(UIButton* button);
     void RemoveFocusItem();
     void OnClick();
+    // Keeps the ring on the focused button while the button moves (panels
+    // slide in, lists scroll); hides it when the button has gone.
+    void FollowFocused();
+
+private:
+    Ref<UIButton> focused_;  // what the ring is around, weakly
 };
 
 class PublicSceneObject : public MonoSingletonBase<PublicSceneObject> {
@@ -88,6 +97,8 @@ private:
     // steered by keys in this run (a touch player sees no ring), never on the
     // race display while racing.
     void ShowPlacedFocus();
+    // A new cursor ring under `parent` (null: the persistent scene's root).
+    void MakeMarker(Transform* parent);
     // The button the cursor stands on, shown or not (null: none).
     UIButton* CursorButton() const;
     // The button the cursor stood on in each input layer when another layer took

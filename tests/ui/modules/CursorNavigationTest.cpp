@@ -5,6 +5,7 @@
 #include "platform/ui/UIBoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
+#include "platform/ui/UIWidget.h"
 #include "ui/modules/PublicSceneObject.h"
 
 namespace {
@@ -200,6 +201,35 @@ TEST_F(CursorNavigationTest, ALayerChangeShowsTheFocusToKeyPlayersAndClosingAPop
     shared->ChangeLayerEvent(kMenu);
     RunSeconds(0.2f);
     EXPECT_EQ(focused(), levels);
+}
+
+// The ring is what a keys player looks for: it must surround the focused
+// button wherever the button goes, and leave with it.
+TEST_F(CursorNavigationTest, TheRingFitsTheFocusedButtonAndFollowsIt) {
+    UIButton* buy = MakeButton("Buy", 100, -50);
+    auto* box = buy->gameObject()->AddComponent<UIBoxCollider>();
+    box->fitWidget = false;
+    box->size = {240, 80};
+    shared->focusPoint.SetCurrentFocusItem(buy);
+    GameObject* marker = shared->focusPoint.focusPointTrans.get();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_GT(marker->transform()->childCount(), 0) << "the ring of the shipped marker layout";
+    auto* ring = marker->transform()->GetChild(0)->gameObject()->GetComponent<UIWidget>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_GT(ring->width, 240);
+    EXPECT_GT(ring->height, 80);
+    EXPECT_LT(ring->width - 240, 40) << "hugs the button";
+    EXPECT_FLOAT_EQ(ring->width - 240, ring->height - 80) << "the same margin all round";
+
+    buy->transform()->SetPosition({-300, 120, 0});  // the panel slides
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(marker->transform()->position().x, -300);
+    EXPECT_FLOAT_EQ(marker->transform()->position().y, 120);
+
+    buy->gameObject()->SetActive(false);  // the screen closed under the cursor
+    RunFrames(1);
+    EXPECT_FALSE(marker->activeSelf());
 }
 
 TEST_F(CursorNavigationTest, FirstButtonNames) {
