@@ -12,6 +12,7 @@ constexpr int kKindBody = 2;
 constexpr int kKindParked = 3;
 // Where parked colliders wait: far beyond any road.
 constexpr float kParkedAt = 1.0e7f;
+constexpr float kParkedSpacing = 64.0f;  // apart, so that parked bounds seldom overlap
 
 btVector3 ToBt(Vector3 v) {
     return {v.x, v.y, v.z};
@@ -210,8 +211,10 @@ void BulletPhysicsBackend::RemoveCollider(Handle collider) {
     proxy->m_collisionFilterGroup = 0;
     proxy->m_collisionFilterMask = 0;
     object->setUserIndex2(kKindParked);
-    object->setWorldTransform(
-        btTransform(btQuaternion::getIdentity(), btVector3(kParkedAt, kParkedAt, kParkedAt)));
+    // Each at a place of its own: boxes piled on one spot make the bounds tree
+    // a deep chain that every insertion and rebalancing pass walks down.
+    const float along = kParkedAt + kParkedSpacing * static_cast<float>(collider);
+    object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(along, kParkedAt, kParkedAt)));
     world_->updateSingleAabb(object);
     slot.parked = true;
     slot.key = 0;

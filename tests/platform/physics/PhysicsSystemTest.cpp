@@ -523,3 +523,41 @@ TEST_F(PhysicsTest, AQueryRightAfterDisablingOrEnablingAColliderSeesIt) {
     box->SetActive(true);
     EXPECT_TRUE(finds());
 }
+
+// A pool's worth of pick-ups put away and taken out again, in several rounds:
+// the ones away are seen by no query and touch nothing, wherever they wait;
+// the ones out are found at their new places and make their contacts.
+TEST_F(PhysicsTest, PutAwayVolumesStayOutOfEveryQueryAndComeBackWhereTheyArePut) {
+    std::vector<GameObject*> pool;
+    for (int i = 0; i < 120; ++i) pool.push_back(MakePickup("P" + std::to_string(i), {0, 0, 10.0f + 3.0f * i}));
+    GameObject* car = MakeCar("Car", {0, 0, -50});
+    Steps(1);
+    auto countNear = [](Vector3 at) { return Physics::OverlapSphere(at, 0.3f, LayerMask::kEverything).size(); };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (GameObject* p : pool) p->SetActive(false);
+        Steps(2);
+        // Nothing anywhere along the road, nor far out where put-away volumes may wait.
+        EXPECT_TRUE(Physics::RaycastAll({0, 0.5f, 0}, {0, 0, 1}, 1000, LayerMask::kEverything).empty());
+        for (float far : {1.0e6f, 1.0e7f, 1.1e7f})
+            EXPECT_TRUE(Physics::OverlapSphere({far, far, far}, 1.0e6f, LayerMask::kEverything).empty()) << far;
+        // Every other one comes back, further along.
+        for (size_t i = 0; i < pool.size(); i += 2) {
+            pool[i]->transform()->SetPosition({0, 0, 500.0f + 3.0f * static_cast<float>(i) + 100.0f * round});
+            pool[i]->SetActive(true);
+        }
+        size_t found = 0;
+        for (size_t i = 0; i < pool.size(); i += 2) found += countNear(pool[i]->transform()->position());
+        EXPECT_EQ(found, pool.size() / 2);
+        EXPECT_EQ(countNear({0, 0, 13}), 0u);  // where P1 stood before it was put away
+    }
+    // The car drives through the last round's row and meets each one out once.
+    log.clear();
+    car->transform()->SetPosition({0, 0, 480});
+    car->AddComponent<StepMover>(1.0f);
+    Steps(700);
+    int enters = 0;
+    for (const std::string& line : log)
+        if (line.find(" Car enter P") != std::string::npos) ++enters;
+    EXPECT_EQ(enters, static_cast<int>(pool.size() / 2));
+}
