@@ -141,10 +141,13 @@ ScannedArt Scan(const std::string& root, float uiScale, int pageSize, int pad,
             groups = std::move(*parsed);
         else
             error(problem + " (every family goes on the common pages)");
-        for (const auto& [family, group] : groups.groupOf)
+        for (const auto& entry : groups.groupOf) {
+            const std::string& family = entry.first;
             if (std::none_of(familyDirs.begin(), familyDirs.end(),
                              [&](const fs::path& d) { return d.filename() == family; }))
-                error(groupsPath.string() + ": groups." + group + ": no sprite family " + family + " under " + root);
+                error(groupsPath.string() + ": groups." + entry.second + ": no sprite family " + family +
+                      " under " + root);
+        }
     }
 
     for (const fs::path& dir : familyDirs) {
