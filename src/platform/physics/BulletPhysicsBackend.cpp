@@ -65,6 +65,16 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     if (a->getUserIndex2() == kKindCollider && b->getUserIndex2() == kKindCollider) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
+
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // A moving box's tree entry reaches half its length ahead in its direction of
+    // travel, so a car's entry is redone every few steps instead of every step.
+    // Pairs and queries are decided by exact box tests, so a roomier entry only
+    // adds candidates.
+    broadphase->setVelocityPrediction(1.0f);
+    return broadphase;
+}
 }  // namespace
 
 std::unique_ptr<PhysicsBackend> CreateBulletPhysicsBackend() {
@@ -74,7 +84,7 @@ std::unique_ptr<PhysicsBackend> CreateBulletPhysicsBackend() {
 BulletPhysicsBackend::BulletPhysicsBackend()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()) {
     dispatcher_->setNearCallback(&NearCallback);
