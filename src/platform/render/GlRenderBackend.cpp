@@ -309,7 +309,8 @@ unsigned GlRenderBackend::BindTexture(Texture* texture, int unit) {
     gt->lastUsed = frame_;
     glBindTexture(GL_TEXTURE_2D, gt->texture);
     if (fresh || gt->version != texture->version()) {
-        const size_t colourBytes = static_cast<size_t>(texture->width()) * texture->height() * 4;
+        const size_t colourBytes =
+            static_cast<size_t>(texture->width()) * texture->height() * texture->bytesPerPixel();
         bool dropped = false;
         if (texture->isRenderTexture()) {
             if (fresh)
@@ -321,16 +322,25 @@ unsigned GlRenderBackend::BindTexture(Texture* texture, int unit) {
             // A copy dropped after an earlier upload (another context had it) is made again.
             texture->EnsurePixels();
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            const bool alpha = texture->format() == TextureFormat::Alpha8;
+            const GLenum format = alpha ? GL_RED : GL_RGBA;
             const void* data = texture->pixels().empty() ? nullptr : texture->pixels().data();
             if (!fresh && data && gt->width == texture->width() && gt->height == texture->height()) {
                 // Same size (a glyph page gained glyphs): the storage is kept, not made again.
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA,
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), format,
                                 GL_UNSIGNED_BYTE, data);
             } else {
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                             GL_UNSIGNED_BYTE, data);
+                glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture->width(), texture->height(), 0,
+                             format, GL_UNSIGNED_BYTE, data);
                 gt->width = texture->width();
                 gt->height = texture->height();
+                if (alpha) {
+                    // Coverage samples as white with that alpha, as an RGBA page of white would.
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+                }
             }
             gt->Account(colourBytes);
             dropped = texture->ReleasePixels();
@@ -339,7 +349,9 @@ unsigned GlRenderBackend::BindTexture(Texture* texture, int unit) {
         if (TextureLogOn())
             Log::Info("Render", "texture upload '" + texture->name + "' " + std::to_string(texture->width()) +
                                     "x" + std::to_string(texture->height()) +
-                                    (texture->isRenderTexture() ? " render target " : " RGBA8 ") +
+                                    (texture->isRenderTexture()                          ? " render target "
+                                     : texture->format() == TextureFormat::Alpha8 ? " Alpha8 "
+                                                                                  : " RGBA8 ") +
                                     Megabytes(gt->bytes) + (dropped ? ", CPU copy dropped" : "") + "; " +
                                     std::to_string(gTextureMemory.textures) + " textures hold " +
                                     Megabytes(gTextureMemory.bytes));

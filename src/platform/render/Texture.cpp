@@ -33,8 +33,13 @@ std::shared_ptr<Texture> Texture::Solid(Color color, int width, int height) {
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     auto q = [](float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    const size_t at = static_cast<size_t>(y) * width_ + x;
+    if (format_ == TextureFormat::Alpha8) {
+        pixels_[at] = q(c.a);
+        return;
+    }
+    uint8_t* p = &pixels_[at * 4];
     p[0] = q(c.r);
     p[1] = q(c.g);
     p[2] = q(c.b);
@@ -51,7 +56,7 @@ bool Texture::EnsurePixels() const {
     if (!pixels_.empty()) return true;
     if (!source_) return false;
     std::vector<uint8_t> rgba;
-    if (!source_(rgba) || rgba.size() != static_cast<size_t>(width_) * height_ * 4) {
+    if (!source_(rgba) || rgba.size() != static_cast<size_t>(width_) * height_ * bytesPerPixel()) {
         Log::Error("Render", "texture '" + name + "': its pixels cannot be made again");
         return false;
     }
@@ -61,7 +66,9 @@ bool Texture::EnsurePixels() const {
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || !EnsurePixels()) return Color::clear();
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const size_t at = static_cast<size_t>(y) * width_ + x;
+    if (format_ == TextureFormat::Alpha8) return {1, 1, 1, pixels_[at] / 255.0f};
+    const uint8_t* p = &pixels_[at * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

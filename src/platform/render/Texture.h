@@ -17,6 +17,9 @@
 #include "platform/render/RenderTypes.h"
 
 enum class FilterMode { Point, Bilinear };
+// RGBA8: four bytes a pixel. Alpha8: one byte of coverage a pixel, sampled as
+// white with that alpha (glyph pages: a quarter of the memory).
+enum class TextureFormat { RGBA8, Alpha8 };
 enum class TextureWrapMode { Repeat, Clamp };
 
 class Texture {
@@ -41,9 +44,11 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+    int bytesPerPixel() const { return format_ == TextureFormat::Alpha8 ? 1 : 4; }
     virtual bool isRenderTexture() const { return false; }
 
-    // Fills `rgba` with width * height * 4 bytes (rows bottom-up); false when it cannot.
+    // Fills `rgba` with width * height * bytesPerPixel() bytes (rows bottom-up); false when it cannot.
     using PixelSource = std::function<bool(std::vector<uint8_t>& rgba)>;
     // From now on the CPU copy is dropped after every upload (ReleasePixels).
     void SetPixelSource(PixelSource source) { source_ = std::move(source); }
@@ -69,6 +74,7 @@ public:
 
 protected:
     int width_, height_;
+    TextureFormat format_ = TextureFormat::RGBA8;
     // Mutable: a dropped copy is made again on a const read.
     mutable std::vector<uint8_t> pixels_;
     PixelSource source_;

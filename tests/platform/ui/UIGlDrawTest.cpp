@@ -12,10 +12,12 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/art/SpriteFrame.h"
+#include "platform/ui/text/TextContext.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -197,5 +199,37 @@ TEST_F(UIGlDrawTest, IdleCopiesThatCanBeHadAgainAreReleasedAndComeBackOnUse) {
     EXPECT_EQ(made, 1) << "drawn again: the pixels come from the source";
     EXPECT_GT(At(160, 80).r, 240);
     EXPECT_LT(At(160, 160).r, 10);
+}
+
+TEST_F(UIGlDrawTest, TextFromTheCoveragePageDrawsInItsColourWithNoBoxAroundIt) {
+    TextContext text;
+    text.fonts().AddSearchFolder("/usr/share/fonts");
+    ASSERT_TRUE(text.fonts().AddFace("Body", {"dejavu/DejaVuSans.ttf"})) << "install fonts-dejavu-core";
+    text.SetScale(240.0f / 720.0f);
+    UILabel::defaultContext = &text;
+    GameObject* go = GameObject::Create("Label", root->transform());
+    auto* label = go->AddComponent<UILabel>();
+    label->SetFont("Body");
+    label->SetFontSize(180);
+    label->SetTextColor(Color(1, 0, 0, 1));
+    label->SetText("HH");
+    Engine::Get().Frame(1.0f / 60);
+    UILabel::defaultContext = nullptr;
+    ASSERT_EQ(text.atlas().pages().size(), 1u);
+    EXPECT_EQ(text.atlas().pages()[0]->format(), TextureFormat::Alpha8);
+
+    // Over the blue clear: the letters' strokes red, between them still blue,
+    // never the black of a page sampled without its white.
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(rs->ReadScreenPixels({100, 90, 120, 60}, px));
+    int red = 0, blue = 0, dark = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        red += px[i] > 200 && px[i + 2] < 60;
+        blue += px[i + 2] > 200 && px[i] < 60;
+        dark += px[i] < 60 && px[i + 2] < 60;
+    }
+    EXPECT_GT(red, 200) << "no red strokes";
+    EXPECT_GT(blue, 200) << "the label's box covers the background";
+    EXPECT_EQ(dark, 0);
 }
 }  // namespace

@@ -14,28 +14,26 @@ constexpr int kPadding = 1;  // transparent pixels round each glyph so filtering
 }
 
 GlyphPage::GlyphPage(int width, int height) : Texture(width, height) {
-    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    format_ = TextureFormat::Alpha8;  // coverage only; it samples as white
+    pixels_.assign(static_cast<size_t>(width_) * height_, 0);
     filterMode = FilterMode::Bilinear;
     wrapMode = TextureWrapMode::Clamp;
     name = "GlyphPage";
 }
 
 void GlyphPage::Blit(int x, int y, int w, int h, const uint8_t* alpha, int pitch) {
-    // The glyph and a one-pixel frame round it turn white, so that bilinear
-    // filtering at the glyph's edge blends towards white, not a dark fringe.
+    // The glyph and a one-pixel frame round it are written; the frame is clear.
     for (int row = -1; row <= h; ++row) {
         const int dy = y + row;
         if (dy < 0 || dy >= height_) continue;
         // Storage rows run bottom-up; `y` counts from the top.
-        uint8_t* dst = &pixels_[(static_cast<size_t>(height_ - 1 - dy) * width_) * 4];
+        uint8_t* dst = &pixels_[static_cast<size_t>(height_ - 1 - dy) * width_];
         const bool inside = row >= 0 && row < h;
         const uint8_t* src = inside ? alpha + static_cast<size_t>(row) * pitch : nullptr;
         for (int col = -1; col <= w; ++col) {
             const int dx = x + col;
             if (dx < 0 || dx >= width_) continue;
-            uint8_t* p = dst + static_cast<size_t>(dx) * 4;
-            p[0] = p[1] = p[2] = 255;
-            p[3] = inside && col >= 0 && col < w ? src[col] : 0;
+            dst[dx] = inside && col >= 0 && col < w ? src[col] : 0;
         }
     }
 }
@@ -43,8 +41,8 @@ void GlyphPage::Blit(int x, int y, int w, int h, const uint8_t* alpha, int pitch
 void GlyphPage::Grow(int height) {
     if (height <= height_) return;
     // Storage rows run bottom-up, so the old rows move up to the new top.
-    std::vector<uint8_t> grown(static_cast<size_t>(width_) * height * 4, 0);
-    const size_t shift = static_cast<size_t>(height - height_) * width_ * 4;
+    std::vector<uint8_t> grown(static_cast<size_t>(width_) * height, 0);
+    const size_t shift = static_cast<size_t>(height - height_) * width_;
     std::copy(pixels_.begin(), pixels_.end(), grown.begin() + static_cast<std::ptrdiff_t>(shift));
     pixels_ = std::move(grown);
     height_ = height;

@@ -15,12 +15,14 @@
 
 class FontFace;
 
-// One atlas page; the atlas writes glyph bitmaps straight into its pixels.
+// One atlas page of coverage (Alpha8, sampled as white); the atlas writes glyph
+// bitmaps straight into its pixels.
 class GlyphPage : public Texture {
 public:
     GlyphPage(int width, int height);
-    // `rgba` rows run top-down (as SDL surfaces do); `pitch` is bytes per row.
-    void Blit(int x, int y, int w, int h, const uint8_t* rgba, int pitch);
+    // `alpha` (coverage, a byte a pixel) rows run top-down (as SDL surfaces do);
+    // `pitch` is bytes per row.
+    void Blit(int x, int y, int w, int h, const uint8_t* alpha, int pitch);
     // Adds rows at the bottom; what is there keeps its place from the top.
     void Grow(int height);
 };
