@@ -91,8 +91,15 @@ void BM_HeadlessSessionFullRoad(benchmark::State& state) {
 void BM_HeadlessSessionEmptyRoad(benchmark::State& state) {
     RunSession(state, false);
 }
-// A rank race of coins and boxes, a traffic-heavy time race, an elimination
-// race with traffic, and the endless mode (0).
-BENCHMARK(BM_HeadlessSessionFullRoad)->Arg(1)->Arg(21)->Arg(31)->Arg(0)->Unit(benchmark::kMillisecond);
+// A rank race of coins and boxes, a traffic-heavy time race, a late race, an
+// elimination race with traffic, the last level, and the endless mode (0).
+BENCHMARK(BM_HeadlessSessionFullRoad)
+    ->Arg(1)
+    ->Arg(21)
+    ->Arg(30)
+    ->Arg(31)
+    ->Arg(40)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessSessionEmptyRoad)->Arg(1)->Arg(21)->Unit(benchmark::kMillisecond);
 }  // namespace
