@@ -234,8 +234,10 @@ void LevelSelectControllor::LateUpdate() {
     if (from > 0) {
         target = Item(from + (left ? -1 : 1));
         if (!target || target->lockFlag) target = Item(from);
-    } else if (!shared->focusPoint.curFocusItem) {
-        // The first arrow with nothing under the cursor lands on the level to play.
+    } else {
+        // The first arrow off the road (nothing under the cursor, or the back
+        // button or a button of the property bar) lands on the level to play:
+        // sideways the grid would only walk the bar's buttons.
         target = Item(CurChallengeLevel);
     }
     if (!target || !target->button()) return;

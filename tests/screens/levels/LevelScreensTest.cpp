@@ -469,6 +469,28 @@ TEST_F(LevelKeysTest, TheCursorWalksTheOpenLevelsAndTheMapFollowsIt) {
     }
 }
 
+TEST_F(LevelKeysTest, TheFirstArrowOffTheRoadLandsOnTheLevelToPlay) {
+    Progress(6, {3, 2, 2, 1, 2});
+    LevelSelectControllor* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    RunSeconds(0.5f);
+    PublicSceneObject* shared = PublicSceneObject::Existing();
+    ASSERT_NE(shared, nullptr);
+    UIButton* back = map->transform()->Find("BackButton")->gameObject()->GetComponent<UIButton>();
+    ASSERT_NE(back, nullptr);
+    // From the back button (as from the property bar's buttons) a sideways
+    // arrow goes onto the road, to the current level, not along the bar.
+    for (SDL_Keycode key : {SDLK_RIGHT, SDLK_LEFT}) {
+        shared->focusPoint.SetCurrentFocusItem(back);
+        RunFrames(1);
+        PressKey(key);
+        EXPECT_EQ(Focused(), map->Item(6)->button()) << (key == SDLK_RIGHT ? "right" : "left");
+    }
+    PressKey(SDLK_RETURN);
+    RunSeconds(0.6f);
+    EXPECT_EQ(manager->curBoxType, M::LevelInfo);
+}
+
 TEST_F(LevelKeysTest, KeysAloneOpenALevelAndStartItsRace) {
     Progress(5, {3, 2, 2, 1});
     Profile().SetItemNum(ItemType::Strength, 4);
