@@ -72,6 +72,11 @@ CarCameraFollow* RaceCamera() {
 
 void PropControl::Init() {
     inited_ = true;
+    // Props hang their items on the car (fire balls, gloves, the lightning, the
+    // magnet's volume): their first use mid-race must not grow the child list.
+    constexpr size_t kAttachRoom = 8;
+    gameObject()->ReserveChildren(static_cast<size_t>(transform()->childCount()) + kAttachRoom);
+    PropSound::PreloadAll();
     // Only looked up: the scene makes and fills the pool; a bare race gets one
     // on its first launch.
     itemPool = PropItems::ItemPool();

@@ -92,6 +92,9 @@ public:
 
     GameObject* parent() const { return transform_.parent_ ? transform_.parent_->gameObject() : nullptr; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // Room for `count` children in all, so that parenting that many later
+    // allocates nothing (objects a race attaches and detaches over and over).
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     // "/Root/Child" style path, for logs.
     std::string Path() const;
 

@@ -64,6 +64,9 @@ PhysicsSystem::PhysicsSystem() : backend_(CreateBulletPhysicsBackend()) {
     contacts_.reserve(kContactRoom);
     touching_.reserve(kContactRoom);
     pending_.reserve(kContactRoom);
+    // Colliders switched off by a contact's handler (coins taken in a row): at
+    // most a few per delivered contact.
+    leftDuringDelivery_.reserve(kContactRoom);
     g_exists = true;
 }
 
