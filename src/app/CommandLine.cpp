@@ -226,6 +226,16 @@ const std::map<std::string, Option>& Options() {
               o.endless = true;
               return std::string();
           }}},
+        {"--hero",
+         {true, "ID",
+          "race with hero ID (type x 100 + level 1-5, e.g. 105), given to the profile of the data folder",
+          [](AppOptions& o, const std::string& v) {
+              int id = 0;
+              if (!ParseNumber(v, id) || id < 101 || id % 100 < 1 || id % 100 > 5)
+                  return "--hero needs a hero id (type x 100 + level 1-5, e.g. 105), not '" + v + "'";
+              o.hero = id;
+              return std::string();
+          }}},
         {"--races",
          {true, "N", "headless: races in a row, each on the next level (default 1)",
           [](AppOptions& o, const std::string& v) {

@@ -17,6 +17,8 @@ struct AppOptions {
     int level = 1;          // the level raced
     bool levelGiven = false;  // --level was on the command line
     int races = 1;          // headless: races in a row
+    // Race with this hero (type x 100 + level), given to the data folder's profile.
+    std::optional<int> hero;
     bool contentReport = false;
     bool uiGallery = false;  // show every UI widget, sprite family and font instead of the game
     int frames = -1;              // stop after this many frames; -1: run until quit

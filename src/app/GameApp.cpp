@@ -20,6 +20,7 @@
 #include "app/UIGallery.h"
 #include "data/ContentReport.h"
 #include "data/DataError.h"
+#include "data/ModelData.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GlobalConst.h"
 #include "foundation/OlmarMain.h"
@@ -170,7 +171,7 @@ int GameApp::Run() {
         session_.reset();
         return status;
     }
-    if (!LevelExists()) {
+    if (!LevelExists() || !GiveHero()) {
         session_.reset();
         return 2;
     }
@@ -192,6 +193,26 @@ bool GameApp::LevelExists() {
     std::fprintf(stderr, "mechakart: --level %d does not exist: the levels are 1 to %d\n\n%s", options_.level,
                  levels, UsageText().c_str());
     return false;
+}
+
+bool GameApp::GiveHero() {
+    if (!options_.hero) return true;
+    const int id = *options_.hero;
+    try {
+        const ModelData& heroes = ModelData::Instance();
+        if (!heroes.HasRow(id) || !heroes.GetIsUse(id)) {
+            std::fprintf(stderr, "mechakart: --hero %d: there is no such hero in the character table\n", id);
+            return false;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mechakart: --hero %d: %s\n", id, e.what());
+        return false;
+    }
+    PlayerData& profile = PlayerData::Instance();
+    profile.UpdateModelState(id);
+    profile.SetSelectedModel(id);
+    Log::Info("App", "racing with hero " + std::to_string(id));
+    return true;
 }
 
 int GameApp::ContentReport() {

@@ -30,6 +30,8 @@ private:
     int ContentReport();
     // False (with the message and usage printed) for a --level past the last level.
     bool LevelExists();
+    // Gives the --hero to the profile and selects it; false (told why) when there is none.
+    bool GiveHero();
     void ShutDown();
     // The windowed game: the menu scene first, then race after race.
     void StartWindowedSession();

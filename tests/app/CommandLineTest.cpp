@@ -15,6 +15,8 @@ TEST(CommandLineTest, ParsesEveryOptionForm) {
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.resourcesDir, "/tmp/r");
     EXPECT_FLOAT_EQ(r.options.frameTime, 0.02f);
+    EXPECT_FALSE(r.options.hero.has_value());
+    EXPECT_EQ(ParseCommandLine({"--hero", "305"}).options.hero.value_or(0), 305);
 }
 
 TEST(CommandLineTest, BadInputNamesTheProblem) {
@@ -32,6 +34,10 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
         {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
         {{"--level", "0"}, "--level needs a level number"},
         {{"--races", "x"}, "--races needs a count"},
+        {{"--hero", "ardent"}, "--hero needs a hero id"},
+        {{"--hero", "100"}, "--hero needs a hero id"},
+        {{"--hero", "106"}, "--hero needs a hero id"},
+        {{"--hero", "42"}, "--hero needs a hero id"},
         {{"--endless", "--level", "3"}, "cannot be combined"},
         {{"--press", "Space"}, "--press needs KEY@FRAME"},
         {{"--press", "Space@0"}, "--press needs KEY@FRAME"},
@@ -126,7 +132,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
          {"--headless",   "--frames",     "--seed",       "--data-dir",       "--resources", "--window",
           "--fullscreen", "--screenshot", "--frame-time", "--help",           "--autoplay",  "--level",
           "--endless",    "--races",      "--mute",       "--content-report", "--press",     "--ui-gallery",
-          "--shot",       "--click",      "--show-fps",   "--preview-module", "--bench"})
+          "--shot",       "--click",      "--show-fps",   "--preview-module", "--bench", "--hero"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 }  // namespace
