@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {}},
                       // Against the clock a place means nothing: no "rank 5" for a win.
                       SummaryCase{"TimeLimitRace",
-                                  {"--autoplay", "--level", "10"},
-                                  {"level 10, LimitTime\n", "won: the distance in ", "time left "},
+                                  {"--autoplay", "--level", "9"},
+                                  {"level 9, LimitTime\n", "won: the distance in ", "time left "},
                                   {"place", "won  rank", "rank "}},
                       // The endless race ends when the time runs out: that is its end, not a loss.
                       SummaryCase{"EndlessRace",

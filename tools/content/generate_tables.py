@@ -8,6 +8,8 @@ reproducible and consistent with one another. Standard library only.
     python3 tools/content/generate_tables.py [--out resources/Data] [--check]
 
 --check only prints the derived figures (lap lengths, race times, clearances).
+--difficulty FILE reads the per-level hero and difficulty knob from FILE instead
+of tools/content/difficulty.txt.
 """
 import argparse
 import math
@@ -342,6 +344,7 @@ def box_rows(gid):
 
 def is_coin(t): return t in ("SmallCoin", "BigCoin")
 def is_box(t): return t == "RandomProp"
+def is_pad(t): return t == "SpeedUpProp"
 def is_car(t): return t.startswith("NormalCar") or t.startswith("NormalNPCCar")
 
 
@@ -361,18 +364,20 @@ def per_distance(ids, distance, pred=None, counter=None):
 # ---------------------------------------------------------------- characters
 
 HEROES = [
+    # Fully upgraded, every hero is within three units of the others (50-53),
+    # so the last levels' rivals are a match for the player whatever their type.
     # type, name, mecha, voice, change sound, skill, skill icon, skill desc, base speed, step, accel, shape time,
     # obtain (currency, price), upgrade prices [(currency, price) for levels 2..5]
     (1, "Ardent", "Lumo", "ZorvanArdent", "ChangeLumo", "Turbo Mastery", "Skill_Turbo",
      "Speed-ups last 10% longer.", 42.0, 2.5, 0.40, 6.0,
-     ("Coin", 0), [("Coin", 900), ("Coin", 2400), ("Coin", 6000), ("Coin", 12500)],
+     ("Coin", 0), [("Coin", 1400), ("Coin", 3000), ("Coin", 7000), ("Coin", 14000)],
      ["A street racer who never brakes first.|The crowd's favourite at the starting line.",
       "Tuned exhaust and a louder grin.|Leaves the pack a little sooner.",
       "Earns his Turbo Mastery badge.|Speed-ups burn longer.",
       "Carbon wheels and a hotter engine.|Corners like it is a straight.",
       "Champion of the city circuits.|Nobody has seen his tail lights up close."]),
     (2, "Borel", "Rusk", "ZorvanBorel", "ChangeRusk", "Golden Touch", "Skill_Gold",
-     "Coins earned in races rise by 10%.", 40.0, 2.0, 0.42, 6.0,
+     "Coins earned in races rise by 10%.", 40.0, 2.5, 0.42, 6.0,
      ("Coin", 4500), [("Coin", 1500), ("Coin", 3500), ("Coin", 7000), ("Coin", 12000)],
      ["A treasure hunter in a battered kart.|Always spots the coin line first.",
       "Patched tyres and bigger pockets.|Picks up the pace between treasures.",
@@ -380,7 +385,7 @@ HEROES = [
       "Gold-plated grille and a steady hand.|Runs the long races without tiring.",
       "The richest driver on the coast.|His kart shines brighter than the prize."]),
     (3, "Corvin", "Yarro", "ZorvanCorvin", "ChangeYarro", "Iron Guard", "Skill_Guard",
-     "Shields hold one second longer.", 41.0, 2.0, 0.38, 6.5,
+     "Shields hold one second longer.", 41.0, 2.5, 0.38, 6.5,
      ("Jewel", 30), [("Coin", 3000), ("Coin", 6000), ("Jewel", 40), ("Jewel", 60)],
      ["A mountain guard with an armoured kart.|Shrugs off bumps that stop others.",
       "Reinforced bumpers.|Holds his line through the crowd.",
@@ -406,6 +411,19 @@ HEROES = [
 ]
 
 
+def hero_speed(hero_id):
+    """RunSpeed of a hero row (type x 100 + level)."""
+    row = next(h for h in HEROES if h[0] == hero_id // 100)
+    return row[8] + row[9] * (hero_id % 100 - 1)
+
+
+def opp_speed(t, lv):
+    """A rival's top speed: three below the hero's own at level 1, closing to
+    the hero's own at level 5, so that the last levels' rivals are a match for a
+    fully upgraded player."""
+    return round(hero_speed(t * 100 + lv) - 3.0 + 0.75 * (lv - 1), 3)
+
+
 def hero_rows():
     rows = []
     for (t, name, mecha, voice, change, skill, skill_icon, skill_desc, base, step, acc, shape,
@@ -421,7 +439,7 @@ def hero_rows():
                 "PlayerIcon": f"Head_{name}", "RoleIcon": f"Role_{name}", "MaxLevel": 5,
                 "UpgradeCostType": currency, "UpgradeCost": price,
                 "RunSpeed": fmt(speed), "Acceleration": fmt(accel),
-                "OppRunSpeed": fmt(speed - 3.0), "OppAccleration": fmt(round(accel * 0.9, 3)),
+                "OppRunSpeed": fmt(opp_speed(t, lv)), "OppAccleration": fmt(round(accel * 0.9, 3)),
                 "ShapeTime": fmt(shape + 0.5 * (lv - 1)), "SkillLevel": 3, "LevelSkill": skill,
                 "LevelSkillIcon": skill_icon, "LevelSkillDesc": skill_desc})
     return rows
@@ -430,13 +448,18 @@ def hero_rows():
 # ---------------------------------------------------------------- levels
 
 MODES = {}
-for lv in (1, 2, 3, 5, 6, 9, 11, 15, 18, 22, 26, 29, 33, 37, 40):
+for lv in (1, 2, 3, 5, 6, 10, 11, 15, 18, 22, 26, 29, 33, 37, 40):
     MODES[lv] = "Rank"
-for lv in (4, 7, 14, 19, 25, 30, 36):
+# Level 38 is the last duel rather than an elimination: against the fastest
+# rivals a fully upgraded hero still outruns the two slowest of four, so an
+# elimination there was no contest; one rival at the hero's own pace is.
+for lv in (4, 7, 14, 19, 25, 30, 36, 38):
     MODES[lv] = "DualMeet"
-for lv in (8, 12, 16, 20, 23, 27, 31, 34, 38):
+for lv in (8, 12, 16, 20, 23, 27, 31, 34):
     MODES[lv] = "Weedout"
-for lv in (10, 13, 17, 21, 24, 28, 32, 35, 39):
+# The clock is met first on a learning level (9), where the starter can beat
+# it, before it counts at 13.
+for lv in (9, 13, 17, 21, 24, 28, 32, 35, 39):
     MODES[lv] = "LimitTime"
 
 SCENES = ["Scene_Meadow", "Scene_Harbour", "Scene_Canyon", "Scene_Snow", "Scene_City",
@@ -475,6 +498,7 @@ EASY_POOL = [3, 12, 6, 15, 4, 14, 7, 18, 5, 10]
 MID_POOL = [8, 13, 20, 9, 16, 22, 11, 27, 24, 19, 28, 30]
 HARD_POOL = [21, 31, 23, 29, 25, 33, 32, 42, 17, 43, 41, 34, 44]
 GIFT_GROUP = 26
+RUSH_HOUR = [32, 25, 43, 21, 23]
 
 
 def level_groups(lv):
@@ -486,6 +510,11 @@ def level_groups(lv):
         pool += HARD_POOL
     size = 8 + int(d * 6)
     start = (lv * 7) % len(pool)
+    # Time-limit races lay no speed pads, box gauntlets or robot boxes: a boost
+    # is worth seconds of the clock, so the clock would measure the boosts
+    # rather than the driving (a single row of boxes still rolls the odd one).
+    if MODES[lv] == "LimitTime":
+        pool = [g for g in pool if not group_count(g, is_pad) and box_rows(g) <= 1 and g != 34]
     chosen = [pool[(start + 3 * k) % len(pool)] for k in range(size * 2)]
     seen = []
     for g in chosen:
@@ -499,29 +528,87 @@ def level_groups(lv):
     # Traffic from the second third on, so CrashCar missions stay reachable.
     if lv >= 9 and not any(group_count(g, is_car) for g in seen):
         seen.append(20)
+    # The last stretch of levels runs through thick traffic: at least three
+    # traffic groups in the rotation, early in it, so a clean line past the
+    # cars counts from the first lap.
+    if lv >= 30:
+        for g in RUSH_HOUR:
+            if sum(1 for x in seen if group_count(x, is_car)) >= 3:
+                break
+            if g not in seen:
+                seen.insert(1 + 2 * sum(1 for x in seen[:6] if group_count(x, is_car)), g)
     if lv % 5 == 3:
         seen.insert(len(seen) // 2, GIFT_GROUP)
     opener = GUIDE_OPENERS.get(lv, 40 if lv % 2 else 3)
     return [opener] + [g for g in seen if g != opener]
 
 
-def opponents(lv, mode):
+# The hero a player who wins each level once is expected to drive, by the first
+# level at which tools/progression finds it affordable (the difficulty file
+# names it per level; this is the fallback when a level is missing there).
+EXPECTED_HERO = {1: 101, 3: 102, 8: 103, 16: 104, 27: 105}
+
+
+def expected_hero(lv):
+    return EXPECTED_HERO[max(k for k in EXPECTED_HERO if k <= lv)]
+
+
+# Per level: the expected hero and the difficulty knob, chosen by
+# tools/sweep/calibrate.py so that the autoplay driver with that hero wins the
+# designed share of races. For a race against rivals the knob is how much
+# faster than that hero the fastest rival is (units per second, negative:
+# slower); for a time-limit race it is the average speed the clock asks for.
+DIFFICULTY_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "difficulty.txt")
+
+
+def read_difficulty(path=DIFFICULTY_FILE):
+    table = {}
+    if not os.path.exists(path):
+        return table
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            cells = line.split("#")[0].split()
+            if len(cells) == 3:
+                table[int(cells[0])] = (int(cells[1]), float(cells[2]))
+    return table
+
+
+def clock_speed_cap():
+    """A clock never asks for more than the fastest hero's top speed: with
+    every upgrade the clock can be beaten by driving alone."""
+    return max(hero_speed(h[0] * 100 + 5) for h in HEROES)
+
+
+def default_knob(lv, mode, hero):
+    """The learning levels' difficulty: rivals well behind the hero, a clock
+    that forgives."""
     d = (lv - 1) / 39
-    base = 1 + min(4, int(d * 4.6))
-    order = [(lv + k) % 5 + 1 for k in range(5)]
+    if mode == "LimitTime":
+        return hero_speed(hero) - 9 + 6 * d
+    return -7 + 10 * d
+
+
+def opponents(lv, mode, hero, knob):
+    """The rival field: the fastest rival at the hero's speed plus the knob, the
+    others spread out below it (1.5 apart), one of each type; the hero's own
+    type comes last and slowest, for a player who drives another hero (a rival
+    of the player's type is left out of the race). The first levels race two
+    rivals, a duel one."""
+    top = hero_speed(hero) + (knob if mode != "LimitTime" else -2.0)
+    own = hero // 100
+    used, picks = set(), []
+    for target in (top, top - 1.5, top - 3.0, top - 4.5):
+        t, k = min(((t, k) for t in range(1, 6) if t != own and t not in used for k in range(1, 6)),
+                   key=lambda r: (abs(opp_speed(*r) - target), r[1]))
+        used.add(t)
+        picks.append(t * 100 + k)
+    k = min(range(1, 6), key=lambda k: (abs(opp_speed(own, k) - (top - 6.0)), k))
+    picks.append(own * 100 + k)
     if mode == "DualMeet":
-        types = order[:2]              # one survives whatever the player drives
-    elif mode == "Weedout" or lv >= 12:
-        types = order[:5]
-    elif lv >= 5:
-        types = order[:4]
-    else:
-        types = order[:2]
-    ids = []
-    for k, t in enumerate(types):
-        level = min(5, base + (1 if (k == 0 and lv >= 20) else 0))
-        ids.append(t * 100 + level)
-    return ids
+        return picks[:2]               # one survives whatever the player drives
+    if lv >= 5:
+        return picks                   # a full grid from the fifth level on
+    return picks[:2]
 
 
 def fmt(v):
@@ -550,18 +637,23 @@ def read_measured(path=MEASURED_FILE):
     return measured
 
 
-def build_levels():
+def build_levels(difficulty_file=DIFFICULTY_FILE):
     levels = {}
     measured = read_measured()
+    difficulty = read_difficulty(difficulty_file)
     for lv in range(1, 41):
         mode = MODES[lv]
         d = (lv - 1) / 39
         rid = LEVEL_ROADS[lv - 1]
         length = lap_length(ROADS[rid]["points"])
-        opp = opponents(lv, mode)
+        hero = difficulty.get(lv, (expected_hero(lv), None))[0]
+        knob = difficulty.get(lv, (hero, default_knob(lv, mode, hero)))[1]
+        opp = opponents(lv, mode, hero, knob)
         groups = level_groups(lv)
         if mode == "Weedout":
-            use_time = int(round((45 - 15 * d) / 5) * 5)
+            # One car out every 45 s at first, every 25 s by the last levels:
+            # less and less time to make up a hit before the next cut.
+            use_time = int(round((45 - 20 * d) / 5) * 5)
             race_time = 4 * use_time
             laps = max(1, math.ceil(race_time * 48 / length))
         else:
@@ -574,12 +666,12 @@ def build_levels():
             race_time = laps * length / NOMINAL_SPEED
             use_time = 0
             if mode == "LimitTime":
-                need = 37 + 7 * d            # average speed the clock asks for
-                use_time = int(math.ceil(laps * length / need / 5) * 5)
+                use_time = int(math.ceil(laps * length / min(knob, clock_speed_cap())))
         distance = laps * length if mode != "Weedout" else race_time * NOMINAL_SPEED
         coins_avail = per_distance(groups, distance, is_coin)
         boxes_avail = per_distance(groups, distance, counter=box_rows)
         cars_avail = per_distance(groups, distance, is_car)
+        pads_avail = per_distance(groups, distance, is_pad)
         racers_min = len({i // 100 for i in opp})  # one fewer opponent when the player shares a type
         missions = []
         if mode == "LimitTime":
@@ -603,6 +695,10 @@ def build_levels():
                 kind = "crash"
             if kind == "item" and seen and seen["props"] < 1:
                 kind = "hit"
+            # Speed-ups come from the pads (a box's speed-up is rare): a road
+            # without enough of them asks for something else.
+            if kind == "speed" and pads_avail < 2 * speed_target(d):
+                kind = "hit"
             if kind in [k for k, _ in [(mission_kind(m), 0) for m, _ in missions]]:
                 continue
             if kind == "coin":
@@ -617,7 +713,7 @@ def build_levels():
             elif kind == "hit":
                 missions.append((M_HIT, max(2, 6 - int(4 * d))))
             elif kind == "speed":
-                missions.append((M_SPEED, 1 + int(2 * d)))
+                missions.append((M_SPEED, speed_target(d)))
             elif kind == "car":
                 t = max(2, int(cars_avail * (0.2 + 0.2 * d)))
                 if seen:
@@ -641,7 +737,8 @@ def build_levels():
         bounds = [2 + int(d * 4) + (k == 0) for k in range(3)]
         levels[lv] = dict(mode=mode, laps=laps, use_time=use_time, opp=opp, groups=groups,
                           scene=SCENES[(lv * 3 + rid) % len(SCENES)], road=rid, length=length,
-                          race_time=race_time, missions=missions, fruits=fruits, bounds=bounds,
+                          race_time=race_time, missions=missions, fruits=fruits, bounds=bounds, hero=hero,
+                          knob=knob,
                           ahead=round(80 + 140 * d), last=round(260 - 150 * d), d=d)
     return levels
 
@@ -650,6 +747,10 @@ def reachable(best):
     """A count target from the best race seen: one short of it, so that a race
     a little less lucky still makes it."""
     return best - 1 if best >= 3 else best
+
+
+def speed_target(d):
+    return 1 + int(2 * d)
 
 
 def crash_allowance(d):
@@ -772,10 +873,12 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "..", "resources", "Data"))
     ap.add_argument("--check", action="store_true")
+    ap.add_argument("--difficulty", default=DIFFICULTY_FILE,
+                    help="the per-level hero and difficulty knob (tools/sweep/calibrate.py writes it)")
     args = ap.parse_args()
     build_roads()
     build_groups()
-    levels = build_levels()
+    levels = build_levels(args.difficulty)
     global ENDLESS
     ENDLESS = endless_rows()
 
@@ -790,7 +893,8 @@ def main():
               f"lap {total:7.1f} clearance {clear:6.1f} min radius {rmin:7.1f}{flag}", file=sys.stderr)
     for lv, L in levels.items():
         print(f"level {lv:2} {L['mode']:9} road {L['road']:2} laps {L['laps']} time {L['use_time']:3} "
-              f"race {L['race_time']:5.0f}s opp {L['opp']} missions {L['missions']}", file=sys.stderr)
+              f"race {L['race_time']:5.0f}s hero {L['hero']} knob {L['knob']:5.2f} opp {L['opp']} "
+              f"missions {L['missions']}", file=sys.stderr)
     if not ok:
         raise SystemExit("a road is out of bounds")
     if args.check:

@@ -16,8 +16,10 @@ BUILD/tools/sweep/sweep_profile writes the profile that selects the hero; every
 race starts from a fresh copy of it.
 --twice races the whole table a second time and compares every result line:
 the same seed must give the same race.
+Three endless runs in a row on one profile check that the best distance is kept.
 The exit status is 1 when a mission is never completed, when a level from 10
-on is won on every seed or on none, or when --twice finds a difference.
+on is won on every seed or on none, when --twice finds a difference, or when
+the endless runs do not keep the best distance.
 --measured-file writes what the best seed reached per level, for the table
 generator's mission targets; --race-coins-file the median seed's race coins
 per level, for tools/progression.
@@ -81,10 +83,15 @@ def race(game, resources, profile, level, seed):
     with tempfile.TemporaryDirectory(prefix="mk-sweep-") as tmp:
         home = os.path.join(tmp, "data")
         shutil.copytree(profile, home)
-        cmd = [game, "--headless", "--seed", str(seed), "--data-dir", home, "--resources", resources]
-        cmd += ["--endless"] if level == 0 else ["--level", str(level)]
-        out = subprocess.run(cmd, capture_output=True, text=True, timeout=600,
-                             env=dict(os.environ, HOME=home, XDG_DATA_HOME=home, SDL_AUDIODRIVER="dummy"))
+        return race_in(game, resources, home, level, seed)
+
+
+def race_in(game, resources, home, level, seed):
+    """One headless race on the profile in `home` (which it updates)."""
+    cmd = [game, "--headless", "--seed", str(seed), "--data-dir", home, "--resources", resources]
+    cmd += ["--endless"] if level == 0 else ["--level", str(level)]
+    out = subprocess.run(cmd, capture_output=True, text=True, timeout=600,
+                         env=dict(os.environ, HOME=home, XDG_DATA_HOME=home, SDL_AUDIODRIVER="dummy"))
     for line in reversed(out.stdout.splitlines() + out.stderr.splitlines()):
         line = line.strip()
         if line.startswith("{") and '"mode"' in line:
@@ -152,6 +159,22 @@ def jewels_for(config, distance):
     return paid[-1] if paid else 0
 
 
+def endless_best_kept(game, resources, profile, seeds):
+    """Endless runs one after another on one profile: whether the best distance
+    each reports is the longest run so far."""
+    with tempfile.TemporaryDirectory(prefix="mk-sweep-") as tmp:
+        home = os.path.join(tmp, "data")
+        shutil.copytree(profile, home)
+        longest, runs = 0, []
+        for seed in seeds:
+            r = race_in(game, resources, home, 0, seed)
+            longest = max(longest, r.get("distance", 0))
+            runs.append((r.get("distance", 0), r.get("best")))
+    ok = all(best == expect for (_, best), expect in
+             zip(runs, [max(d for d, _ in runs[:i + 1]) for i in range(len(runs))]))
+    return ok, runs
+
+
 def endless_table(seeds, heroes, results, models, config):
     lines = ["", "| endless | hero | distance m (min-mean-max) | coins | jewels | eggs |", "|---|---|---|---|---|---|"]
     for label, hero in heroes:
@@ -204,6 +227,9 @@ def main():
         profiles = make_profiles(os.path.join(build, "tools", "sweep", "sweep_profile"), args.resources,
                                  [hero for _, _, hero in jobs_list], root)
         results = race_all(args, jobs_list, profiles)
+        best_check = None
+        if endless_heroes:
+            best_check = endless_best_kept(args.game, args.resources, profiles[endless_heroes[0][1]], seeds[:3])
         differences = []
         if args.twice:
             again = race_all(args, jobs_list, profiles)
@@ -213,6 +239,10 @@ def main():
     lines, never, sure, kinds_done = level_table(levels, seeds, curve, results, models, missions, level_rows)
     lines += endless_table(seeds, dict.fromkeys(endless_heroes), results, models,
                            read_table(args.resources, "WuJingConfigData").get("1", {}))
+    if best_check:
+        lines.append("endless runs in a row on one profile (distance, best reported): %s -> %s" % (
+            ", ".join("%d m, best %s" % run for run in best_check[1]),
+            "the best is kept" if best_check[0] else "the best is NOT kept"))
     lines += ["", "missions completed by kind (level races x seeds): " +
               ", ".join("%s %d" % kv for kv in sorted(kinds_done.items()))]
     if never:
@@ -242,7 +272,7 @@ def main():
                 runs = [results[(level, s, curve[level])] for s in seeds]
                 best = [max(r.get(k, 0) for r in runs) for k in ("coins", "propsUsed", "crashCars")]
                 f.write("%d %d %d %d\n" % (level, *best))
-    return 1 if never or sure or differences else 0
+    return 1 if never or sure or differences or (best_check and not best_check[0]) else 0
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "race/cars/OpponenetCarControl.h"
 
+#include "data/ModelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -24,9 +25,19 @@ void OpponenetCarControl::Init() {
     carParticleCon = GetComponent<CarParticleControl>();
     if (carParticleCon) carParticleCon->Init();
     initialised_ = true;
+    DrawForm();
     StopCoroutine("IEChangeLane");
     if (gameObject()->activeInHierarchy()) StartCoroutine("IEChangeLane", IEChangeLane());
     if (carMove) carMove->StartRun();
+}
+
+void OpponenetCarControl::DrawForm() {
+    form = 1;
+    // Only a racer from the character table has a figure to vary; the factor
+    // always applies to that figure, so a second Init does not compound it.
+    if (!carMove || carMove->isPlayer || !ModelData::Instance().HasRow(carMove->carId)) return;
+    if (formSpread > 0) form = 1 + Random::Range(-formSpread, formSpread);
+    carMove->maxSpeed = carMove->origMaxSpeed = ModelData::Instance().GetOppRunSpeed(carMove->carId) * form;
 }
 
 void OpponenetCarControl::FixedUpdate() {

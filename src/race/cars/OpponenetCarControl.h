@@ -1,6 +1,8 @@
 #pragma once
 // An opponent's driving: it swerves around cars ahead (two forward rays every
-// fourth step) and changes lane at random every few seconds.
+// fourth step) and changes lane at random every few seconds. Each race it also
+// has a form: its top speed is its table figure times a factor drawn once at
+// Init, so that a level's rivals are not equally fast in every race.
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
@@ -18,6 +20,10 @@ public:
     CarParticleControl* carParticleCon = nullptr;
     Vector3 rayCheckUpOffset{0, 0.8f, 0};  // height of the look-ahead rays
     int checkForwarCount = 0;
+    // A rival's form: its top speed this race lies within this share above or
+    // below the character table's figure (0: always the table's figure).
+    float formSpread = 0.04f;
+    float form = 1;  // the factor drawn at the last Init
 
     static constexpr float kForwardRayLength = 10;
     static constexpr float kSideRayLength = 5;
@@ -36,6 +42,7 @@ public:
                          Vector3 upOffset = Vector3{0, 0.8f, 0});
 
 private:
+    void DrawForm();
     Coroutine IEChangeLane();
     bool initialised_ = false;
 };

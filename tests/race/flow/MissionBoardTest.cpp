@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "race/support/RaceFlowFixture.h"
+#include "data/GameLevelData.h"
 #include "platform/core/GameObject.h"
 #include "race/flow/CarManager.h"
 #include "race/cars/CarMove.h"
@@ -16,6 +17,13 @@
 #include "foundation/EnumNames.h"
 
 namespace {
+// The first time-limit level of the level table (tuned content).
+int ClockLevel() {
+    for (int level = 1; level <= 40; ++level)
+        if (GameLevelData::Instance().GetGameLevelModelValue(level) == GameLevelModel::LimitTime) return level;
+    return 0;
+}
+
 // The first level whose missions have every kind asked for, from the shipped
 // tables (the targets are content, tuned to what the road gives; the rules are
 // what these tests check). 0: none.
@@ -154,11 +162,13 @@ TEST_F(MissionBoardTest, RankMissionFailsOutsideItsPlaceAndNothingIsJudgedOnALos
 }
 
 TEST_F(MissionBoardTest, TimeMissionShowsTheTimeLeftAndNeedsTimeAtTheFinish) {
-    Race(10);  // 140 s, one speed-up, 100 coins
+    Race(ClockLevel());
     MissionStruct* time = board()->GetMissionByType(MissionType::LimitTime);
     ASSERT_NE(time, nullptr);
     EXPECT_TRUE(board()->isUpdateLimitTimeCheck);
-    cars()->playerUseTime = 140 - 9.05f;
+    const int limit = GameLevelData::Instance().GetUseTime(ClockLevel());  // tuned content
+    ASSERT_GT(limit, 10);
+    cars()->playerUseTime = static_cast<float>(limit) - 9.05f;
     Engine::Get().Frame(0);  // the row follows each frame
     EXPECT_EQ(time->countText, "9:05");
     Win();

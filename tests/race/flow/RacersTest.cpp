@@ -2,9 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "race/support/RaceFlowFixture.h"
+#include "data/GameLevelData.h"
+#include "data/LevelData.h"
+#include "data/ModelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/pools/SpawnPool.h"
 #include "profile/PlayerData.h"
@@ -40,10 +45,17 @@ protected:
 };
 
 TEST_F(RacersTest, OpponentsOfThePlayersOwnTypeAreLeftOut) {
-    Race(5);  // 101|201|301|401 with the player on 101
-    EXPECT_EQ(OpponentIds(), (std::vector<int>{201, 301, 401}));
-    EXPECT_TRUE(SlotActive(0) && SlotActive(1) && SlotActive(2));
-    EXPECT_FALSE(SlotActive(3));
+    // The level's list is tuned content: the rivals are its ids in order, less
+    // the one of the player's type (the list must hold one for the case).
+    const std::vector<int> listed = GameLevelData::Instance().GetOpponentList(5).value_or(std::vector<int>{});
+    std::vector<int> rivals;
+    for (int id : listed)
+        if (id / 100 != 1) rivals.push_back(id);
+    ASSERT_EQ(rivals.size() + 1, listed.size()) << "level 5 lists one opponent of the player's type";
+    ASSERT_LE(rivals.size(), 4u);
+    Race(5);  // with the player on 101
+    EXPECT_EQ(OpponentIds(), rivals);
+    for (size_t slot = 0; slot < 4; ++slot) EXPECT_EQ(SlotActive(slot), slot < rivals.size()) << "slot " << slot;
     EXPECT_EQ(cars()->carMoveList.front(), player());
     EXPECT_TRUE(player()->isPlayer);
     EXPECT_EQ(player()->carId, 101);
@@ -65,8 +77,11 @@ TEST_F(RacersTest, EndlessOpponentsAreOneOfEachOtherTypeAtThePlayersLevel) {
 }
 
 TEST_F(RacersTest, ADuelHasExactlyOneOpponentInSlotTwo) {
-    Race(7);  // 301|401
-    EXPECT_EQ(OpponentIds(), (std::vector<int>{301}));
+    const std::vector<int> listed = GameLevelData::Instance().GetOpponentList(7).value_or(std::vector<int>{});
+    ASSERT_GE(listed.size(), 2u);
+    ASSERT_NE(listed.front() / 100, 1) << "the case wants the duel's first-listed rival raced";
+    Race(7);
+    EXPECT_EQ(OpponentIds(), (std::vector<int>{listed.front()}));
     EXPECT_TRUE(SlotActive(2));
     EXPECT_FALSE(SlotActive(0) || SlotActive(1) || SlotActive(3));
     EXPECT_FLOAT_EQ(cars()->carMoveList[1]->xOffset, 9);
@@ -74,10 +89,43 @@ TEST_F(RacersTest, ADuelHasExactlyOneOpponentInSlotTwo) {
 
 TEST_F(RacersTest, LevelSetsTheBalancingDistancesAndTheCharactersSpeeds) {
     Race(1);
-    EXPECT_FLOAT_EQ(cars()->aheadSpeedDownDis, 80);
-    EXPECT_FLOAT_EQ(cars()->lastSpeedUpDis, 260);
+    EXPECT_FLOAT_EQ(cars()->aheadSpeedDownDis, LevelData::Instance().GetAheadDis(1));
+    EXPECT_FLOAT_EQ(cars()->lastSpeedUpDis, LevelData::Instance().GetLastDis(1));
     EXPECT_FLOAT_EQ(player()->origMaxSpeed, 42);  // the player's run speed
-    EXPECT_FLOAT_EQ(cars()->carMoveList[1]->acceleration, 0.378f) << "opponents use the opponent figures";
+    const ModelData& model = ModelData::Instance();
+    const int rival = cars()->carMoveList[1]->carId;
+    EXPECT_NE(model.GetOppAcceleration(rival), model.GetAcceleration(rival)) << "the case tells the two apart";
+    EXPECT_FLOAT_EQ(cars()->carMoveList[1]->acceleration, model.GetOppAcceleration(rival))
+        << "opponents use the opponent figures";
+}
+
+// Each rival's top speed this race is its table figure times a form within the
+// spread; the balancing's "back to its own top speed" returns to that figure.
+TEST_F(RacersTest, RivalsRaceWithAFormAroundTheirTableSpeed) {
+    Race(5);
+    const ModelData& model = ModelData::Instance();
+    auto& list = cars()->carMoveList;
+    ASSERT_GE(list.size(), 3u);
+    std::vector<float> forms;
+    for (size_t i = 1; i < list.size(); ++i) {
+        SCOPED_TRACE("rival " + std::to_string(list[i]->carId));
+        auto* control = list[i]->GetComponent<OpponenetCarControl>();
+        ASSERT_NE(control, nullptr);
+        EXPECT_GE(control->form, 1 - control->formSpread);
+        EXPECT_LE(control->form, 1 + control->formSpread);
+        EXPECT_FLOAT_EQ(list[i]->origMaxSpeed, model.GetOppRunSpeed(list[i]->carId) * control->form);
+        EXPECT_FLOAT_EQ(list[i]->maxSpeed, list[i]->origMaxSpeed);
+        forms.push_back(control->form);
+        // A second Init draws a new form for the table figure, not on top of the last one.
+        control->Init();
+        EXPECT_FLOAT_EQ(list[i]->origMaxSpeed, model.GetOppRunSpeed(list[i]->carId) * control->form);
+        control->formSpread = 0;
+        control->Init();
+        EXPECT_FLOAT_EQ(list[i]->origMaxSpeed, model.GetOppRunSpeed(list[i]->carId)) << "no spread, no form";
+    }
+    std::sort(forms.begin(), forms.end());
+    EXPECT_LT(forms.front(), forms.back()) << "each rival draws its own form";
+    EXPECT_FLOAT_EQ(player()->origMaxSpeed, model.GetRunSpeed(101)) << "the player has no form";
 }
 
 TEST_F(RacersTest, SpeedBalancingActsOnEveryFortiethStep) {
@@ -111,7 +159,14 @@ TEST_F(RacersTest, SpeedBalancingActsOnEveryFortiethStep) {
 
 TEST_F(RacersTest, RankAndTargetQueries) {
     Race(5);
-    auto& list = cars()->carMoveList;  // player, 201, 301, 401
+    auto& list = cars()->carMoveList;  // the player and at least three rivals
+    ASSERT_GE(list.size(), 4u);
+    // Further rivals wait far behind, out of every query below.
+    std::vector<CarMove*> parked;
+    for (size_t i = list.size() - 1; i >= 4; --i) {
+        list[i]->moveLen = -1000.0f - static_cast<float>(i);
+        parked.push_back(list[i]);
+    }
     list[0]->moveLen = 100;
     list[1]->moveLen = 100;
     list[2]->moveLen = 100;
@@ -128,7 +183,9 @@ TEST_F(RacersTest, RankAndTargetQueries) {
     // Nearest: 50 behind and 50 ahead tie; the earlier car in the list wins.
     EXPECT_EQ(cars()->GetNearestCar(list[0]), list[2]);
     auto sorted = cars()->GetCarMoveSortList();
-    EXPECT_EQ(sorted, (std::vector<CarMove*>{list[3], list[0], list[2], list[1]}));
+    std::vector<CarMove*> expected = parked;
+    for (CarMove* car : {list[3], list[0], list[2], list[1]}) expected.push_back(car);
+    EXPECT_EQ(sorted, expected);
 }
 
 TEST_F(RacersTest, HintShowsOnlyAnOpponentCloseBehind) {

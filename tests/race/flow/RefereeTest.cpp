@@ -5,6 +5,7 @@
 #include <string>
 
 #include "race/support/RaceFlowFixture.h"
+#include "data/GameLevelData.h"
 #include "data/WuJingScenepathData.h"
 #include "platform/core/GameObject.h"
 #include "profile/PlayerData.h"
@@ -21,6 +22,13 @@
 
 namespace {
 using M = UISceneModuleType;
+
+// The first time-limit level of the level table (tuned content).
+int ClockLevel() {
+    for (int level = 1; level <= 40; ++level)
+        if (GameLevelData::Instance().GetGameLevelModelValue(level) == GameLevelModel::LimitTime) return level;
+    return 0;
+}
 
 class RefereeTest : public RaceFlowFixture {
 protected:
@@ -177,7 +185,7 @@ TEST_F(RefereeTest, LimitTimeChecksTheDistanceBeforeTheClock) {
         {true, kStep, true, false}, {false, kStep, false, true}, {false, -kStep, false, false}};
     for (const Case& c : cases) {
         Engine::Get().Reset();
-        Race(10);
+        Race(ClockLevel());
         player()->moveLen = c.atDistance ? cars()->totalPathLen : cars()->totalPathLen - 1;
         cars()->playerUseTime = cars()->totalUseTime + c.overTime - kStep;
         Step();
@@ -191,7 +199,7 @@ TEST_F(RefereeTest, LimitTimeChecksTheDistanceBeforeTheClock) {
 }
 
 TEST_F(RefereeTest, TimeOutOffersTheReviveOnceAfterADelay) {
-    Race(10);
+    Race(ClockLevel());
     cars()->playerUseTime = cars()->totalUseTime + 1;
     Step();
     ASSERT_TRUE(data()->IsPause());
@@ -213,7 +221,7 @@ TEST_F(RefereeTest, ReviveAddsTwentySecondsAndStartsASpeedUp) {
             BuildRace();
             data()->SetIsPause(false);
         } else {
-            Race(10);
+            Race(ClockLevel());
         }
         RaceUISeam::acceptRevive = [] { return true; };
         const float limit = cars()->totalUseTime;
