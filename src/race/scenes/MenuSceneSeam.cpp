@@ -45,14 +45,16 @@ void MenuSceneSeam::Start() {
     GlobalConst::IsUIReady = true;
 }
 
-void MenuSceneSeam::ShowModule(UISceneModuleType module) {
+bool MenuSceneSeam::ShowModule(UISceneModuleType module) {
+    // Only the main menu's arrival is stood in for: another screen that is not
+    // there must not take the touches away from the menu.
+    if (module != UISceneModuleType::MainInterface) return false;
     if (EventLayerController* layers = EventLayerController::Instance) layers->SetEventLayer(module);
-    if (module != UISceneModuleType::MainInterface) return;
     ++arrivals;
     PlannedRace race;
     if (!nextRace || !nextRace(race)) {
         if (onIdle) onIdle();
-        return;
+        return true;
     }
     // Next frame: the loading page is still finishing this arrival.
     Invoke("StartRace", 0, [race] {
@@ -62,4 +64,5 @@ void MenuSceneSeam::ShowModule(UISceneModuleType module) {
         GlobalConst::SceneName = SceneType::GameScene;
         if (LoadingPage* page = LoadingPage::Instance) page->LoadScene();
     });
+    return true;
 }

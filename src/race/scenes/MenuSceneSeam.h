@@ -29,5 +29,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void ShowModule(UISceneModuleType module);
+    // True when the stand-in had something for the type (the arrival on the main menu).
+    bool ShowModule(UISceneModuleType module);
 };

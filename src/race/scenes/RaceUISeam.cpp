@@ -44,12 +44,23 @@ void RaceUISeam::OnDestroy() {
     }
 }
 
-void RaceUISeam::ShowModule(UISceneModuleType module) {
+bool RaceUISeam::ShowModule(UISceneModuleType module) {
+    using M = UISceneModuleType;
+    switch (module) {
+        case M::GamePlayerUI:
+        case M::GameSkill:
+        case M::HintInGame:
+        case M::GameRank:
+        case M::GameReborn:
+        case M::GameEndingScore:
+            break;
+        default:
+            return false;
+    }
     shown.push_back(module);
     curBoxType = module;
     if (EventLayerController* layers = EventLayerController::Instance) layers->SetEventLayer(module);
     GameController* controller = GameController::Instance;
-    using M = UISceneModuleType;
     switch (module) {
         case M::GamePlayerUI:
             SetPlaying(true);
@@ -93,6 +104,7 @@ void RaceUISeam::ShowModule(UISceneModuleType module) {
         default:
             break;
     }
+    return true;
 }
 
 Coroutine RaceUISeam::IECountdown() {

@@ -40,7 +40,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void ShowModule(UISceneModuleType module);
+    // True when the stand-in drives the type (the race display, countdown, banner,
+    // finish order, revive offer and result); other types change nothing.
+    bool ShowModule(UISceneModuleType module);
 
 private:
     Coroutine IECountdown();

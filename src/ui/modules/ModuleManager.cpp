@@ -1,5 +1,6 @@
 #include "ui/modules/ModuleManager.h"
 
+#include "foundation/EnumNames.h"
 #include "foundation/GlobalConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -52,16 +53,25 @@ void ModuleManager::ApplyTop() {
 
 void ModuleManager::ShowModule(UISceneModuleType boxType) {
     UIBoxBase* controller = Controller(boxType);
+    if (!controller) {
+        if (!fallbackShow || !fallbackShow(boxType)) {
+            Log::Warning("UI", std::string("no ") + std::string(EnumName(boxType)) +
+                                   " screen in this scene: the request changes nothing");
+            return;
+        }
+        if (boxType != M::PropertyDisplay) {
+            curBoxType = boxType;
+            ApplyTop();
+        }
+        return;
+    }
     // The property bar is an overlay: it never becomes the top module.
     if (boxType != M::PropertyDisplay) {
-        if (controller) controller->preBoxType = curBoxType;
+        controller->preBoxType = curBoxType;
         curBoxType = boxType;
         ApplyTop();
     }
-    if (controller)
-        controller->Show();
-    else if (fallbackShow)
-        fallbackShow(boxType);
+    controller->Show();
 }
 
 void ModuleManager::HideModule(UISceneModuleType boxType) {

@@ -36,7 +36,10 @@ public:
     // Where a show request also goes when its type has no controller (no layout,
     // a layout without one, or not created yet): the scene's interim stand-in,
     // which keeps driving that type's part of the flow until its screen exists.
-    std::function<void(UISceneModuleType)> fallbackShow;
+    // It answers whether it had anything for the type: a request for a screen
+    // nobody has changes nothing (the top module, the touch layer and the
+    // backdrop stay), so the player is never left on a screen that is not there.
+    std::function<bool(UISceneModuleType)> fallbackShow;
 
     // The controller and the display object of a type, or null.
     UIBoxBase* Controller(UISceneModuleType type) const;

@@ -51,7 +51,8 @@ void AddCanvases(ModuleManager* manager, Transform* root) {
 template <class Seam>
 void Route(ModuleManager* manager, Seam* seam) {
     manager->fallbackShow = [seam = Ref<Seam>(seam)](M type) {
-        if (Seam* s = seam.get()) s->ShowModule(type);
+        Seam* s = seam.get();
+        return s && s->ShowModule(type);
     };
     RaceHooks::showModule = [m = Ref<ModuleManager>(manager)](M type) {
         if (ModuleManager* mm = m.get()) mm->ShowModule(type);

@@ -61,6 +61,11 @@ TEST_F(ModuleManagerTest, TypesWithoutAControllerMoveOnlyTheTopAndTheBackdrop) {
     EXPECT_EQ(m->Controller(M::ExchangeActivity), nullptr);
 
     m->ShowModule(M::Shop);
+    // With no stand-in either, nothing moves: the shop stays on top, answering.
+    m->ShowModule(M::PlayerLevel);
+    EXPECT_EQ(m->curBoxType, M::Shop);
+    // A stand-in that drives the type takes the top and the backdrop.
+    m->fallbackShow = [](M) { return true; };
     m->ShowModule(M::PlayerLevel);
     EXPECT_EQ(m->curBoxType, M::PlayerLevel);
     EXPECT_EQ(TranslucentUIMaskManager::Instance->layer, 14);
@@ -166,13 +171,18 @@ TEST_F(ModuleManagerTest, ShowRequestsForTypesWithoutAControllerGoToTheStandIn) 
     AddTestModule("LevelInfo", false);  // a layout without its controller
     TestManager* m = MakeManager({{M::Shop}, {M::LevelInfo}, {M::CharacterDetail}});
     std::vector<M> forwarded;
-    m->fallbackShow = [&](M type) { forwarded.push_back(type); };
+    m->fallbackShow = [&](M type) {
+        forwarded.push_back(type);
+        return type != M::Achievement;  // the stand-in has nothing for this one
+    };
     m->ShowModule(M::Shop);
     m->ShowModule(M::LevelInfo);
     m->ShowModule(M::CharacterDetail);
     m->ShowModule(M::Achievement);  // not in the sequence at all
     EXPECT_EQ(forwarded, (std::vector<M>{M::LevelInfo, M::CharacterDetail, M::Achievement}));
     EXPECT_EQ(Box(m, M::Shop)->shows, 1);
+    // A screen nobody has leaves the top where it was (no dead layer over the menu).
+    EXPECT_EQ(m->curBoxType, M::CharacterDetail);
 }
 
 TEST_F(ModuleManagerTest, EveryBackInputReachesTheTopModule) {
