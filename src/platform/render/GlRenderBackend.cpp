@@ -55,9 +55,11 @@ std::string Megabytes(size_t bytes) {
 
 struct GlTexture;
 // Every GPU texture copy, so that idle ones can be found and dropped.
+// Never destroyed: textures held by other statics (material caches) are freed
+// at exit after this list would be, and they take themselves off it.
 std::vector<GlTexture*>& LiveTextures() {
-    static std::vector<GlTexture*> live;
-    return live;
+    static auto* live = new std::vector<GlTexture*>();
+    return *live;
 }
 
 struct GlTexture : GpuResource {
