@@ -10,33 +10,18 @@
 #include "platform/ui/UIWidget.h"
 #include "screens/character/CharacterDetailControllor.h"
 #include "support/scene/SceneUIFixture.h"
+#include "support/scene/ScreenBoxes.h"
 
 namespace {
 using M = UISceneModuleType;
 
-struct Aspect {
-    const char* name;
-    int width, height;
-};
-void PrintTo(const Aspect& a, std::ostream* os) { *os << a.width << "x" << a.height; }
-
-struct Box {
-    std::string name;
-    float left, bottom, right, top;
-};
+using Aspect = ScreenAspect;
+using Box = ScreenBox;
 
 class CharacterDetailLayoutTest : public SceneUIFixture, public ::testing::WithParamInterface<Aspect> {
 protected:
     Box BoxOf(Transform* module, const std::string& path) {
-        Transform* t = module ? module->Find(path) : nullptr;
-        EXPECT_NE(t, nullptr) << path;
-        if (!t) return {path, 0, 0, 0, 0};
-        const UIWidget* w = t->gameObject()->GetComponent<UIWidget>();
-        EXPECT_NE(w, nullptr) << path << " has no size";
-        const Vector3 at = t->position();
-        const Vector3 scale = t->lossyScale();
-        const float hw = w ? w->width * scale.x / 2 : 0, hh = w ? w->height * scale.y / 2 : 0;
-        return {path, at.x - hw, at.y - hh, at.x + hw, at.y + hh};
+        return WidgetBox(module ? module->Find(path) : nullptr, path);
     }
 };
 

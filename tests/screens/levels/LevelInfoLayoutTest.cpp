@@ -15,15 +15,12 @@
 #include "profile/PlayerData.h"
 #include "screens/levels/LevelInfoControllor.h"
 #include "support/scene/SceneUIFixture.h"
+#include "support/scene/ScreenBoxes.h"
 
 namespace {
 using M = UISceneModuleType;
 
-struct Aspect {
-    const char* name;
-    int width, height;
-};
-void PrintTo(const Aspect& a, std::ostream* os) { *os << a.width << "x" << a.height; }
+using Aspect = ScreenAspect;
 
 struct Box {
     float left, bottom, right, top;

@@ -13,15 +13,12 @@
 #include "screens/levels/LevelSelectControllor.h"
 #include "screens/levels/LevelSelectItem.h"
 #include "support/scene/SceneUIFixture.h"
+#include "support/scene/ScreenBoxes.h"
 
 namespace {
 using M = UISceneModuleType;
 
-struct Aspect {
-    const char* name;
-    int width, height;
-};
-void PrintTo(const Aspect& a, std::ostream* os) { *os << a.width << "x" << a.height; }
+using Aspect = ScreenAspect;
 
 class LevelMapLayoutTest : public SceneUIFixture, public ::testing::WithParamInterface<Aspect> {};
 

@@ -13,32 +13,15 @@
 #include "profile/PlayerData.h"
 #include "screens/race/GamePlayerUIControllor.h"
 #include "screens/race/RaceDisplayFixture.h"
+#include "support/scene/ScreenBoxes.h"
 
 namespace {
-struct Box {
-    std::string name;
-    float left, bottom, right, top;
-};
-
-struct Aspect {
-    const char* name;
-    int width, height;
-};
-void PrintTo(const Aspect& a, std::ostream* os) { *os << a.width << "x" << a.height; }
+using Aspect = ScreenAspect;
+using Box = ScreenBox;
 
 class RaceDisplayLayoutTest : public RaceDisplayFixture, public ::testing::WithParamInterface<Aspect> {
 protected:
-    Box BoxOf(const std::string& path) {
-        Transform* t = DisplayPart(path);
-        EXPECT_NE(t, nullptr) << path;
-        if (!t) return {path, 0, 0, 0, 0};
-        const UIWidget* w = t->gameObject()->GetComponent<UIWidget>();
-        EXPECT_NE(w, nullptr) << path << " has no size";
-        const Vector3 at = t->position();
-        const Vector3 scale = t->lossyScale();
-        const float hw = w ? w->width * scale.x / 2 : 0, hh = w ? w->height * scale.y / 2 : 0;
-        return {path, at.x - hw, at.y - hh, at.x + hw, at.y + hh};
-    }
+    Box BoxOf(const std::string& path) { return WidgetBox(DisplayPart(path), path); }
 };
 
 // The parts that stay on screen through the race (the time plate, the gift
