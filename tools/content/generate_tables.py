@@ -561,16 +561,19 @@ def expected_hero(lv):
 DIFFICULTY_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "difficulty.txt")
 
 
-def read_difficulty(path=DIFFICULTY_FILE):
-    table = {}
+def read_rows(path, width):
+    """The rows of `width` cells of a whitespace table with # comments; none when the file is missing."""
     if not os.path.exists(path):
-        return table
+        return
     with open(path, encoding="utf-8") as f:
         for line in f:
             cells = line.split("#")[0].split()
-            if len(cells) == 3:
-                table[int(cells[0])] = (int(cells[1]), float(cells[2]))
-    return table
+            if len(cells) == width:
+                yield cells
+
+
+def read_difficulty(path=DIFFICULTY_FILE):
+    return {int(lv): (int(hero), float(knob)) for lv, hero, knob in read_rows(path, 3)}
 
 
 def clock_speed_cap():
@@ -626,14 +629,9 @@ MEASURED_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "measur
 
 def read_measured(path=MEASURED_FILE):
     measured = {}
-    if not os.path.exists(path):
-        return measured
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.split("#")[0].split()
-            if len(line) == 4:
-                lv, coins, props, cars = (int(v) for v in line)
-                measured[lv] = dict(coins=coins, props=props, cars=cars)
+    for row in read_rows(path, 4):
+        lv, coins, props, cars = (int(v) for v in row)
+        measured[lv] = dict(coins=coins, props=props, cars=cars)
     return measured
 
 
