@@ -23,29 +23,16 @@
 #include "race/presentation/CarParticleControl.h"
 #include "race/scenes/RaceScenes.h"
 #include "race/support/RaceFlowFixture.h"
+#include "race/support/RaceLooksWindow.h"
 #include "support/GlContextRequirement.h"
 
 namespace {
-class PropShotsTest : public RaceFlowFixture {
+class PropShotsTest : public RaceLooksWindow<RaceFlowFixture> {
 protected:
-    void SetUp() override {
-        RaceFlowFixture::SetUp();
-        gl.emplace(1280, 720);
-        window = gl->window();
-        MK_REQUIRE_GL_CONTEXT(window, gl->error());
-        RaceScenes::withLooks = true;
-    }
-    void TearDown() override {
-        RaceFlowFixture::TearDown();
-        gl.reset();
-    }
     void Run(float seconds) {
         RunUntil([] { return false; }, seconds);
     }
-    void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("MK_SCREENSHOT_DIR"))
-            window->SaveScreenshot(std::string(dir) + "/prop_" + name + ".png", nullptr);
-    }
+    void Shot(const std::string& name) { SaveShot("prop_" + name + ".png"); }
     // Live objects of a template that draw something.
     int Drawn(const char* templateName) {
         // Launched objects sit under the pool's node, car-borne ones under the car.
@@ -59,8 +46,6 @@ protected:
             }
         return n;
     }
-    std::optional<OffscreenGl> gl;
-    GlWindow* window = nullptr;
 };
 
 struct PropShot {

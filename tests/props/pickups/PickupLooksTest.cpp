@@ -16,6 +16,7 @@
 #include "props/pickups/CoinProp.h"
 #include "props/pickups/CreatePropManager.h"
 #include "props/pickups/PickupFixture.h"
+#include "race/support/RaceLooksWindow.h"
 #include "race/cars/CarMove.h"
 #include "race/flow/GameController.h"
 #include "race/presentation/CarCameraFollow.h"
@@ -24,19 +25,8 @@
 #include "support/GlContextRequirement.h"
 
 namespace {
-class PickupLooksTest : public PickupFixture {
+class PickupLooksTest : public RaceLooksWindow<PickupFixture> {
 protected:
-    void SetUp() override {
-        PickupFixture::SetUp();
-        gl.emplace(1280, 720);
-        window = gl->window();
-        MK_REQUIRE_GL_CONTEXT(window, gl->error());
-        RaceScenes::withLooks = true;
-    }
-    void TearDown() override {
-        PickupFixture::TearDown();
-        gl.reset();
-    }
     // The race from behind the kart, its spawner running every sixth frame.
     void Go() {
         CarCameraFollow* camera = CarCameraFollow::Instance;
@@ -46,12 +36,7 @@ protected:
         GameController::Instance->StartGo();
     }
     void Drive(float seconds) { RunUntil([] { return false; }, seconds); }
-    void Save(const char* name) {
-        if (const char* dir = std::getenv("MK_SCREENSHOT_DIR"))
-            window->SaveScreenshot(std::string(dir) + "/" + name, nullptr);
-    }
-    std::optional<OffscreenGl> gl;
-    GlWindow* window = nullptr;
+    void Save(const char* name) { SaveShot(name); }
 };
 
 // Lanes of coins with a box row, pads, eggs and the gift box among them.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "race/support/RaceFlowFixture.h"
+#include "race/support/RaceLooksWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/pools/SpawnPool.h"
 #include "platform/render/Animator.h"
@@ -163,22 +164,7 @@ TEST_F(RaceSceneLooksTest, SpeedUpAndRobotFormShowOnCarAndCamera) {
 }
 
 // A frame of the real race scene on SDL's offscreen GL driver.
-class RaceFramePixelTest : public RaceFlowFixture {
-protected:
-    void SetUp() override {
-        RaceFlowFixture::SetUp();
-        gl.emplace(1280, 720);
-        window = gl->window();
-        MK_REQUIRE_GL_CONTEXT(window, gl->error());
-        RaceScenes::withLooks = true;
-    }
-    void TearDown() override {
-        RaceFlowFixture::TearDown();  // the session: world, looks' templates, flags
-        gl.reset();
-    }
-    std::optional<OffscreenGl> gl;  // the context and the render system on it
-    GlWindow* window = nullptr;
-};
+using RaceFramePixelTest = RaceLooksWindow<RaceFlowFixture>;
 
 TEST_F(RaceFramePixelTest, RaceFrameShowsRoadSkyAndThePlayersCar) {
     SelectLevel(1);
@@ -190,8 +176,7 @@ TEST_F(RaceFramePixelTest, RaceFrameShowsRoadSkyAndThePlayersCar) {
     RunUntil([] { return false; }, 1.0f);
     std::vector<uint8_t> px;
     ASSERT_TRUE(RenderSystem::Get()->ReadScreenPixels({0, 0, 1280, 720}, px));
-    if (const char* dir = std::getenv("MK_SCREENSHOT_DIR"))
-        window->SaveScreenshot(std::string(dir) + "/race_frame.png", nullptr);
+    SaveShot("race_frame.png");
     EXPECT_LT(RenderSystem::Get()->drawCalls(), 300);
 
     const LooksTheme& theme = LooksTheme::For("Scene_City");  // level 1's scenery
