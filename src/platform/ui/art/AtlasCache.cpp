@@ -69,6 +69,35 @@ fs::path FileFor(const std::string& folder, const AtlasCache::Key& key) {
     return fs::path(folder) / ("atlas-" + key.Hex() + ".bin");
 }
 
+
+// A cache file opened with its head checked against the key; reading goes on
+// from the first page's size.
+struct CacheFile {
+    std::ifstream in;
+    std::streamoff size = 0;
+    uint32_t pageCount = 0;
+    bool Get(void* p, size_t n) { return static_cast<bool>(in.read(static_cast<char*>(p), n)); }
+    // The next page's size and byte count; false when it is bad or runs past the file.
+    bool NextPage(uint32_t (&wh)[2], size_t& bytes) {
+        if (!Get(wh, 8) || wh[0] == 0 || wh[1] == 0) return false;
+        bytes = static_cast<size_t>(wh[0]) * wh[1] * 4;
+        return static_cast<std::streamoff>(bytes) <= size - in.tellg();
+    }
+};
+
+std::optional<CacheFile> OpenCache(const std::string& folder, const AtlasCache::Key& key) {
+    CacheFile f;
+    f.in.open(FileFor(folder, key), std::ios::binary | std::ios::ate);
+    if (!f.in) return std::nullopt;
+    f.size = f.in.tellg();
+    f.in.seekg(0);
+    char magic[8] = {};
+    uint64_t stored = 0;
+    if (!f.Get(magic, 8) || !f.Get(&stored, 8) || std::memcmp(magic, kMagic, 8) != 0 || stored != key.value() ||
+        !f.Get(&f.pageCount, 4))
+        return std::nullopt;
+    return f;
+}
 }  // namespace
 
 void AtlasCache::Key::Add(std::string_view bytes) {
@@ -94,39 +123,28 @@ std::string AtlasCache::Key::Hex() const {
 }
 
 std::optional<AtlasCacheContents> AtlasCache::Read(const std::string& folder, const Key& key, bool pixels) {
-    std::ifstream in(FileFor(folder, key), std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    auto get = [&](void* p, size_t n) { return static_cast<bool>(in.read(static_cast<char*>(p), n)); };
-    char magic[8] = {};
-    uint64_t stored = 0;
-    uint32_t pageCount = 0;
-    if (!get(magic, 8) || !get(&stored, 8) || std::memcmp(magic, kMagic, 8) != 0 || stored != key.value() ||
-        !get(&pageCount, 4))
-        return std::nullopt;
+    std::optional<CacheFile> file = OpenCache(folder, key);
+    if (!file) return std::nullopt;
     AtlasCacheContents c;
     // Pages go straight from the file into their buffers: they are most of its bytes.
-    for (uint32_t p = 0; p < pageCount; ++p) {
+    for (uint32_t p = 0; p < file->pageCount; ++p) {
         uint32_t wh[2] = {};
-        if (!get(wh, 8) || wh[0] == 0 || wh[1] == 0) return std::nullopt;
-        const size_t bytes = static_cast<size_t>(wh[0]) * wh[1] * 4;
-        if (static_cast<std::streamoff>(bytes) > size) return std::nullopt;
+        size_t bytes = 0;
+        if (!file->NextPage(wh, bytes)) return std::nullopt;
         AtlasCachePage page;
         page.width = static_cast<int>(wh[0]);
         page.height = static_cast<int>(wh[1]);
         if (pixels) {
             page.rgba.resize(bytes);
-            if (!get(page.rgba.data(), bytes)) return std::nullopt;
+            if (!file->Get(page.rgba.data(), bytes)) return std::nullopt;
         } else {
-            if (static_cast<std::streamoff>(bytes) > size - in.tellg()) return std::nullopt;
-            in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
+            file->in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
         }
         c.pages.push_back(std::move(page));
     }
-    const std::streamoff rest = size - in.tellg();
+    const std::streamoff rest = file->size - file->in.tellg();
     std::string tail(static_cast<size_t>(std::max<std::streamoff>(rest, 0)), '\0');
-    if (!get(tail.data(), tail.size())) return std::nullopt;
+    if (!file->Get(tail.data(), tail.size())) return std::nullopt;
     Reader r(tail);
     const uint32_t frameCount = r.U32();
     for (uint32_t i = 0; i < frameCount && r.ok; ++i) {
@@ -149,32 +167,23 @@ std::optional<AtlasCacheContents> AtlasCache::Read(const std::string& folder, co
 }
 
 std::optional<AtlasCachePage> AtlasCache::ReadPage(const std::string& folder, const Key& key, int index) {
-    std::ifstream in(FileFor(folder, key), std::ios::binary | std::ios::ate);
-    if (!in || index < 0) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    auto get = [&](void* p, size_t n) { return static_cast<bool>(in.read(static_cast<char*>(p), n)); };
-    char magic[8] = {};
-    uint64_t stored = 0;
-    uint32_t pageCount = 0;
-    if (!get(magic, 8) || !get(&stored, 8) || std::memcmp(magic, kMagic, 8) != 0 || stored != key.value() ||
-        !get(&pageCount, 4) || static_cast<uint32_t>(index) >= pageCount)
-        return std::nullopt;
+    if (index < 0) return std::nullopt;
+    std::optional<CacheFile> file = OpenCache(folder, key);
+    if (!file || static_cast<uint32_t>(index) >= file->pageCount) return std::nullopt;
     // Earlier pages are skipped over, not read.
     for (int p = 0;; ++p) {
         uint32_t wh[2] = {};
-        if (!get(wh, 8) || wh[0] == 0 || wh[1] == 0) return std::nullopt;
-        const size_t bytes = static_cast<size_t>(wh[0]) * wh[1] * 4;
-        if (static_cast<std::streamoff>(bytes) > size - in.tellg()) return std::nullopt;
+        size_t bytes = 0;
+        if (!file->NextPage(wh, bytes)) return std::nullopt;
         if (p < index) {
-            in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
+            file->in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
             continue;
         }
         AtlasCachePage page;
         page.width = static_cast<int>(wh[0]);
         page.height = static_cast<int>(wh[1]);
         page.rgba.resize(bytes);
-        if (!get(page.rgba.data(), bytes)) return std::nullopt;
+        if (!file->Get(page.rgba.data(), bytes)) return std::nullopt;
         return page;
     }
 }
