@@ -75,6 +75,17 @@ std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
     broadphase->setVelocityPrediction(1.0f);
     return broadphase;
 }
+
+// Bullet's default pools hold 4,096 contact manifolds and collision algorithms
+// (about 4.4 MB, touched up front). A race has at most a handful of overlapping
+// pairs at once (seven in the busiest level), so small pools do; Bullet falls
+// back to the heap if one ever runs out.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    return info;
+}
 }  // namespace
 
 std::unique_ptr<PhysicsBackend> CreateBulletPhysicsBackend() {
@@ -82,7 +93,7 @@ std::unique_ptr<PhysicsBackend> CreateBulletPhysicsBackend() {
 }
 
 BulletPhysicsBackend::BulletPhysicsBackend()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
