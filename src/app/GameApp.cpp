@@ -35,7 +35,9 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UISystem.h"
+#include "platform/ui/text/TextContext.h"
 #include "profile/PlayerData.h"
 #include "race/scenes/HeadlessRace.h"
 #include "race/scenes/LoadingPage.h"
@@ -498,6 +500,11 @@ void GameApp::StartWindowedSession() {
     }
     uiContent_ = std::make_unique<UIContent>();
     uiContent_->Load(Screen::height());
+    // The glyphs stay drawn in the atlas; the sizes the next scene sets new text
+    // in open again.
+    SceneManager::AddSceneUnloadedListener([](const std::string&) {
+        if (UILabel::defaultContext) UILabel::defaultContext->fonts().CloseHandles();
+    });
     Mark(StartupReport::Stage::Content);
     if (!options_.previewModule.empty()) {
         StartModulePreview();

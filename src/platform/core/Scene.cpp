@@ -21,6 +21,7 @@ struct SceneState {
     std::shared_ptr<AsyncOperation> pending;
     bool pendingIsSync = false;
     std::vector<std::function<void(const std::string&)>> listeners;
+    std::vector<std::function<void(const std::string&)>> unloadListeners;
 };
 
 SceneState& State() {
@@ -53,6 +54,10 @@ Scene* SceneManager::PersistentScene() {
 }
 
 bool SceneManager::IsLoading() { return State().pending != nullptr; }
+
+void SceneManager::AddSceneUnloadedListener(std::function<void(const std::string&)> listener) {
+    State().unloadListeners.push_back(std::move(listener));
+}
 
 void SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
     State().listeners.push_back(std::move(listener));
@@ -102,8 +107,15 @@ void SceneManager::Advance() {
     s.pending.reset();
     // Switch: the old scene goes first so that its Instances are gone before the
     // new scene's objects register theirs.
-    if (s.active) DestroyRoots(*s.active);
-    Engine::Get().ProcessDestroyQueue();
+    if (s.active) {
+        const std::string old = s.active->name();
+        DestroyRoots(*s.active);
+        Engine::Get().ProcessDestroyQueue();
+        s.active.reset();
+        for (size_t i = 0; i < s.unloadListeners.size(); ++i) s.unloadListeners[i](old);
+    } else {
+        Engine::Get().ProcessDestroyQueue();
+    }
     s.active = std::make_unique<Scene>(op->sceneName_);
     Engine::Guard(nullptr, ("build of scene " + op->sceneName_).c_str(), def.build);
     op->progress_ = 1.0f;
@@ -119,4 +131,5 @@ void SceneManager::Reset() {
     s.active.reset();
     s.persistent.reset();
     s.listeners.clear();
+    s.unloadListeners.clear();
 }

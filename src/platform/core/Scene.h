@@ -61,6 +61,10 @@ public:
     static Scene* GetActiveScene();
     static Scene* PersistentScene();
     static bool IsLoading();
+    // Called during each switch once the old scene's objects are gone and before
+    // the new scene is built, with the old scene's name: the moment to let go of
+    // what only the old scene used.
+    static void AddSceneUnloadedListener(std::function<void(const std::string&)> listener);
     // Called after each switch with the new scene's name.
     static void AddSceneLoadedListener(std::function<void(const std::string&)> listener);
 

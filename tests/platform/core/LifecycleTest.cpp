@@ -51,6 +51,31 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeBeforeAnyStart) {
     EXPECT_LT(IndexOf("Road.Start"), IndexOf("Road.Update"));
 }
 
+// Caches the old scene filled are let go between its teardown and the new
+// scene's build, so the two scenes' memory never adds up.
+TEST_F(LifecycleTest, SceneUnloadListenersRunBetweenTheOldTeardownAndTheNewBuild) {
+    for (const char* scene : {"Menu", "Race"})
+        SceneManager::Register(scene, SceneDefinition{{}, [this, scene] {
+                                                          journal.push_back(std::string("build ") + scene);
+                                                          GameObject::Create(scene)->AddComponent<Recorder>(
+                                                              &journal, scene);
+                                                      }});
+    SceneManager::AddSceneUnloadedListener([this](const std::string& old) {
+        const bool gone = GameObject::Find(old) == nullptr;
+        journal.push_back("unloaded " + old + (gone ? " (gone)" : " (still there)"));
+    });
+    SceneManager::LoadScene("Menu");
+    RunFrames(1);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](auto& e) { return e.starts_with("unloaded"); }), 0)
+        << "nothing was unloaded on the first load";
+    SceneManager::LoadScene("Race");
+    RunFrames(1);
+    const size_t unloaded = IndexOf("unloaded Menu (gone)");
+    ASSERT_LT(unloaded, journal.size());
+    EXPECT_LT(IndexOf("Menu.OnDestroy"), unloaded);
+    EXPECT_LT(unloaded, IndexOf("build Race"));
+}
+
 class Spawner : public Component {
 public:
     Journal* journal = nullptr;

@@ -15,7 +15,14 @@ FontFace::FontFace(std::string name, std::string path, int index)
     : name_(std::move(name)), path_(std::move(path)), index_(index) {}
 
 FontFace::~FontFace() {
+    CloseHandles();
+}
+
+int FontFace::CloseHandles() {
     for (auto& [key, font] : handles_) TTF_CloseFont(font);
+    const int n = static_cast<int>(handles_.size());
+    handles_.clear();
+    return n;
 }
 
 bool FontFace::ok() {
@@ -53,6 +60,14 @@ _TTF_Font* FontFace::Handle(int pixelSize, int outline) {
     if (outline > 0) TTF_SetFontOutline(font, outline);
     handles_.emplace(key, font);
     return font;
+}
+
+void FontFace::DropRenderCache(int pixelSize, int outline) {
+    // Each glyph is drawn once into the atlas; the text library's own cache of
+    // drawn glyph bitmaps (up to 256 a size) would only hold copies. Setting the
+    // hinting again empties it.
+    const auto it = handles_.find(std::make_pair(std::clamp(pixelSize, 1, 512), std::clamp(outline, 0, 64)));
+    if (it != handles_.end()) TTF_SetFontHinting(it->second, TTF_HINTING_LIGHT);
 }
 
 bool FontFace::HasGlyph(char32_t c) {

@@ -32,6 +32,12 @@ public:
     // The SDL_ttf handle for `pixelSize` pixels per em and `outline` pixels of
     // outline; null when the file cannot be opened.
     _TTF_Font* Handle(int pixelSize, int outline = 0);
+    // Frees the bitmaps SDL_ttf keeps of glyphs it drew at that size.
+    void DropRenderCache(int pixelSize, int outline = 0);
+    // Closes every size's handle (each holds its own FreeType and shaping state);
+    // they open again from the bytes already read when next asked for.
+    int CloseHandles();
+    int openHandles() const { return static_cast<int>(handles_.size()); }
 
 private:
     std::string name_, path_;

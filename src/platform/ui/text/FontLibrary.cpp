@@ -194,3 +194,10 @@ bool FontLibrary::LoadShipped(std::string* error) {
     }
     return LoadFile(*file, error);
 }
+
+int FontLibrary::CloseHandles() {
+    int n = 0;
+    for (auto& [name, face] : faces_) n += face->CloseHandles();
+    for (auto& face : retired_) n += face->CloseHandles();
+    return n;
+}

@@ -47,6 +47,9 @@ public:
     // missing-glyph box is drawn).
     FontFace* FaceFor(FontFace* primary, char32_t c) const;
 
+    // Closes every face's size handles (see FontFace::CloseHandles); the number closed.
+    int CloseHandles();
+
     // Full path of a font file by name or relative path, empty when not found.
     std::string FindFile(std::string_view file) const;
     size_t faceCount() const { return faces_.size(); }

@@ -171,6 +171,7 @@ Glyph GlyphAtlas::Rasterise(FontFace& face, char32_t code, int pixelSize, int ou
     SDL_UnlockSurface(argb);
     if (argb != surface) SDL_FreeSurface(argb);
     SDL_FreeSurface(surface);
+    face.DropRenderCache(pixelSize, outline);
     return g;
 }
 

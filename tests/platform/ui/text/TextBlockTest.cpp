@@ -60,6 +60,34 @@ TEST_F(TextBlockTest, UnchangedTextIsNeitherLaidOutNorUploadedAgain) {
     EXPECT_EQ(block.layoutCount(), 3u);
 }
 
+// A scene change closes the font handles; text set afterwards (kerning pairs,
+// an outline, a CJK fallback) must come out exactly as before and reuse the glyphs.
+TEST_F(TextBlockTest, ClosingFontHandlesChangesNoLayoutAndDrawsNoGlyphAgain) {
+    TextStyle style;
+    style.effect = TextEffect::Outline;
+    style.outlineSize = 2;
+    const std::string_view text = "AVATAR Wave 中文 1234";
+    UIQuadList before;
+    Block(text, style).Emit(before, Vector2());
+    const size_t glyphs = context->atlas().glyphCount();
+    ASSERT_GT(body()->openHandles(), 1);  // the fill and the outline sizes
+
+    EXPECT_GT(context->fonts().CloseHandles(), 1);
+    EXPECT_EQ(body()->openHandles(), 0);
+    EXPECT_EQ(cjk()->openHandles(), 0);
+
+    UIQuadList after;
+    Block(text, style).Emit(after, Vector2());
+    EXPECT_EQ(context->atlas().glyphCount(), glyphs);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t q = 0; q < before.size(); ++q)
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(after[q].v[k].position, before[q].v[k].position) << q;
+            EXPECT_EQ(after[q].v[k].uv, before[q].v[k].uv) << q;
+        }
+    EXPECT_GT(body()->openHandles(), 0);  // the layout's kerning opened the size again
+}
+
 TEST_F(TextBlockTest, GlyphsOfManyLabelsShareOnePage) {
     TextBlock a = Block("Start"), b = Block("Garage"), c = Block("中文");
     UIQuadList quads;
