@@ -11,28 +11,34 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/GlWindow.h"
+#include "platform/render/MeshPacking.h"
 
 namespace {
 constexpr GLuint kInstanceAttrib = 4;  // 4..7 model columns, 8 colour
 
-struct MeshVertex {
-    float position[3];
-    float normal[3];
-    float uv[2];
-    uint8_t color[4];
-};
-
 struct GlMesh : GpuResource {
     std::shared_ptr<bool> alive;
     GLuint vao = 0, vbo = 0, ibo = 0;
-    GLsizei indexCount = 0;
+    GLsizei vertexCount = 0, indexCount = 0;
+    size_t bytes = 0;  // vertex plus index storage
+    void Account(size_t newBytes);
     ~GlMesh() override {
+        Account(0);
         if (!alive || !*alive || !SDL_GL_GetCurrentContext()) return;
         glDeleteVertexArrays(1, &vao);
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
     }
 };
+
+GlRenderBackend::MeshMemory gMeshMemory;
+
+void GlMesh::Account(size_t newBytes) {
+    if (bytes == 0 && newBytes != 0) ++gMeshMemory.meshes;
+    if (bytes != 0 && newBytes == 0) --gMeshMemory.meshes;
+    gMeshMemory.bytes = gMeshMemory.bytes - bytes + newBytes;
+    bytes = newBytes;
+}
 
 // What the GPU copies of textures hold now, across backends (the memory report
 // and the texture log read it).
@@ -94,10 +100,6 @@ struct GlTexture : GpuResource {
     }
 };
 
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
-}
-
 void SetInstanceAttribPointers() {
     const GLsizei stride = sizeof(InstanceData);
     for (GLuint i = 0; i < 4; ++i) {
@@ -134,7 +136,12 @@ GlRenderBackend::TextureMemory GlRenderBackend::textureMemory() {
     return gTextureMemory;
 }
 
-GlRenderBackend::GlRenderBackend(GlWindow* window) : window_(window), alive_(std::make_shared<bool>(true)) {
+GlRenderBackend::MeshMemory GlRenderBackend::meshMemory() {
+    return gMeshMemory;
+}
+
+GlRenderBackend::GlRenderBackend(GlWindow* window)
+    : window_(window), alive_(std::make_shared<bool>(true)), context_(SDL_GL_GetCurrentContext()) {
     header_ = window->isEs() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                              : "#version 330 core\n";
     glGenBuffers(1, &instanceVbo_);
@@ -179,6 +186,7 @@ GlRenderBackend::~GlRenderBackend() {
     // Without a current context (the window went first) there is nothing left to free.
     const bool context = SDL_GL_GetCurrentContext() != nullptr;
     if (!context) *alive_ = false;
+    ReadBackReleasedMeshes(context && SDL_GL_GetCurrentContext() == context_);
     white_.reset();
     // GPU copies still held by meshes and textures are dropped from now on without GL calls.
     *alive_ = false;
@@ -483,10 +491,15 @@ void GlRenderBackend::SetMaterialUniforms(const Program& p, const Material& m, T
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderBackend::UploadMesh(const Mesh& mesh) {
+bool GlRenderBackend::UploadMesh(const Mesh& mesh) {
     auto* gm = dynamic_cast<GlMesh*>(mesh.gpu.get());
-    if (gm && gm->alive == alive_ && gm->version == mesh.version()) return;
-    if (!gm || gm->alive != alive_) {
+    const bool ours = gm && gm->alive == alive_;
+    if (ours && gm->version == mesh.version()) return true;
+    // Released arrays come back when their GPU copy goes; without them there is
+    // nothing to upload (the backend holding them went without its context).
+    MK_ASSERT(mesh.hasArrays(), "mesh '" + mesh.name + "' has neither arrays nor a GPU copy to draw from");
+    if (!mesh.hasArrays()) return false;
+    if (!ours) {
         auto created = std::make_unique<GlMesh>();
         created->alive = alive_;
         glGenVertexArrays(1, &created->vao);
@@ -496,43 +509,70 @@ void GlRenderBackend::UploadMesh(const Mesh& mesh) {
         mesh.gpu = std::move(created);
         glBindVertexArray(gm->vao);
         glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
-        const GLsizei stride = sizeof(MeshVertex);
+        using V = MeshPacking::Vertex;
+        const GLsizei stride = sizeof(V);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, uv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(V, color)));
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         SetInstanceAttribPointers();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm->ibo);
     } else {
         glBindVertexArray(gm->vao);
     }
-    std::vector<MeshVertex> verts(mesh.vertices.size());
-    for (size_t i = 0; i < verts.size(); ++i) {
-        const Vector3& p = mesh.vertices[i];
-        Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
-        Vector2 t = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
-        Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-        verts[i] = {{p.x, p.y, p.z},
-                    {n.x, n.y, n.z},
-                    {t.x, t.y},
-                    {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
-    }
+    MeshPacking::Packed packed;
+    MeshPacking::Pack(mesh, packed);
+    const size_t vertexBytes = packed.vertices.size() * sizeof(MeshPacking::Vertex);
+    const size_t indexBytes = packed.indices.size() * sizeof(uint32_t);
     glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(MeshVertex)), verts.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), packed.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), packed.indices.data(),
                  GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
-    gm->indexCount = static_cast<GLsizei>(mesh.indices.size());
+    gm->vertexCount = static_cast<GLsizei>(packed.vertices.size());
+    gm->indexCount = static_cast<GLsizei>(packed.indices.size());
+    gm->Account(vertexBytes + indexBytes);
     gm->version = mesh.version();
+    ++gMeshMemory.uploads;
+    if (mesh.releaseAfterUpload) mesh.ReleaseArrays();
+    return true;
+}
+
+void GlRenderBackend::ReadBackReleasedMeshes(bool contextCurrent) {
+    // A copy: restoring a mesh takes it off the list.
+    const std::vector<const Mesh*> released = Mesh::Released();
+    int lost = 0;
+    for (const Mesh* mesh : released) {
+        auto* gm = dynamic_cast<GlMesh*>(mesh->gpu.get());
+        if (!gm || gm->alive != alive_) continue;
+        if (!contextCurrent) {
+            ++lost;
+            continue;
+        }
+        glBindBuffer(GL_COPY_READ_BUFFER, gm->vbo);
+        const auto* vertices = static_cast<const MeshPacking::Vertex*>(glMapBufferRange(
+            GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(gm->vertexCount * sizeof(MeshPacking::Vertex)),
+            GL_MAP_READ_BIT));
+        std::vector<MeshPacking::Vertex> vertexCopy;
+        if (vertices) vertexCopy.assign(vertices, vertices + gm->vertexCount);
+        glUnmapBuffer(GL_COPY_READ_BUFFER);
+        glBindBuffer(GL_COPY_READ_BUFFER, gm->ibo);
+        const auto* indices = static_cast<const uint32_t*>(glMapBufferRange(
+            GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(gm->indexCount * sizeof(uint32_t)), GL_MAP_READ_BIT));
+        if (vertices && indices)
+            MeshPacking::Unpack(vertexCopy.data(), gm->vertexCount, indices, gm->indexCount, *mesh);
+        else
+            ++lost;
+        glUnmapBuffer(GL_COPY_READ_BUFFER);
+    }
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    if (lost)
+        Log::Error("Render", std::to_string(lost) +
+                                 " meshes lost their only copy: the render system went after its window's GL context");
 }
 
 void GlRenderBackend::DrawMeshInstanced(const Mesh& mesh, const Material& material, int pass,
@@ -541,7 +581,7 @@ void GlRenderBackend::DrawMeshInstanced(const Mesh& mesh, const Material& materi
     if (!material.shader() || count <= 0) return;
     Program* p = GetProgram(*material.shader(), pass);
     if (!p) return;
-    UploadMesh(mesh);
+    if (!UploadMesh(mesh)) return;
     auto* gm = static_cast<GlMesh*>(mesh.gpu.get());
     glUseProgram(p->id);
     ApplyPassState(material.shader()->passes[static_cast<size_t>(pass)]);

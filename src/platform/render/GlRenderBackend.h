@@ -41,6 +41,15 @@ public:
     };
     static TextureMemory textureMemory();
 
+    // GPU copies of meshes alive now (vertex and index buffers), over every GL
+    // backend of the process, and uploads made so far.
+    struct MeshMemory {
+        int meshes = 0;
+        size_t bytes = 0;
+        uint64_t uploads = 0;
+    };
+    static MeshMemory meshMemory();
+
     // GPU copies not bound for this many frames are dropped (a scene's art
     // after the scene went, a hidden showcase's target) when they can be had
     // again: from a pixel source, or refilled by their camera. 0: never.
@@ -63,11 +72,16 @@ private:
     void SetFrameUniforms(const Program& program, const FrameConstants& frame);
     // Binds the material's values; `mainOverride` replaces "_MainTex" (blits).
     void SetMaterialUniforms(const Program& program, const Material& material, Texture* mainOverride);
-    void UploadMesh(const Mesh& mesh);
+    // False when the mesh cannot be drawn (its arrays were lost).
+    bool UploadMesh(const Mesh& mesh);
+    // Meshes whose arrays only this backend holds get them back from its buffers
+    // (teardown); without our context they are lost, and said so.
+    void ReadBackReleasedMeshes(bool contextCurrent);
     bool PrepareQuads2D();
 
     GlWindow* window_;
     std::shared_ptr<bool> alive_;
+    void* context_ = nullptr;  // the GL context current when this was made: ours
     std::string header_;
     std::map<std::pair<const Shader*, int>, Program> programs_;
     unsigned instanceVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0, quadVao_ = 0, quadVbo_ = 0;

@@ -3,7 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
+
+namespace {
+std::vector<const Mesh*>& ReleasedList() {
+    static std::vector<const Mesh*> list;
+    return list;
+}
+
+std::string Named(const Mesh& m) {
+    return "mesh '" + m.name + "'";
+}
+}  // namespace
 
 Mesh::Mesh(const Mesh& other)
     : name(other.name),
@@ -12,10 +24,14 @@ Mesh::Mesh(const Mesh& other)
       uv(other.uv),
       colors(other.colors),
       indices(other.indices),
-      bounds_(other.bounds_) {}
+      bounds_(other.bounds_) {
+    MK_ASSERT(other.hasArrays(), Named(other) + " copied while its arrays live only on the GPU");
+}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this == &other) return *this;
+    MK_ASSERT(other.hasArrays(), Named(other) + " copied while its arrays live only on the GPU");
+    Unlist();
     name = other.name;
     vertices = other.vertices;
     normals = other.normals;
@@ -28,7 +44,114 @@ Mesh& Mesh::operator=(const Mesh& other) {
     return *this;
 }
 
+Mesh::Mesh(Mesh&& other) noexcept
+    : name(std::move(other.name)),
+      vertices(std::move(other.vertices)),
+      normals(std::move(other.normals)),
+      uv(std::move(other.uv)),
+      colors(std::move(other.colors)),
+      indices(std::move(other.indices)),
+      releaseAfterUpload(other.releaseAfterUpload),
+      gpu(std::move(other.gpu)),
+      bounds_(other.bounds_),
+      version_(other.version_),
+      released_(other.released_),
+      keptVertices_(other.keptVertices_),
+      keptIndices_(other.keptIndices_) {
+    // The list names meshes by address: this one takes the other's place.
+    if (released_)
+        std::replace(ReleasedList().begin(), ReleasedList().end(), static_cast<const Mesh*>(&other),
+                     static_cast<const Mesh*>(this));
+    other.released_ = false;
+    other.bounds_ = {};
+    ++other.version_;
+}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept {
+    if (this == &other) return *this;
+    Unlist();
+    name = std::move(other.name);
+    vertices = std::move(other.vertices);
+    normals = std::move(other.normals);
+    uv = std::move(other.uv);
+    colors = std::move(other.colors);
+    indices = std::move(other.indices);
+    gpu = std::move(other.gpu);
+    releaseAfterUpload = other.releaseAfterUpload;
+    bounds_ = other.bounds_;
+    // Newer than both: a GPU copy of either one's old contents is never taken for current.
+    version_ = std::max(version_, other.version_) + 1;
+    if (gpu) gpu->version = version_;
+    released_ = other.released_;
+    keptVertices_ = other.keptVertices_;
+    keptIndices_ = other.keptIndices_;
+    if (released_)
+        std::replace(ReleasedList().begin(), ReleasedList().end(), static_cast<const Mesh*>(&other),
+                     static_cast<const Mesh*>(this));
+    other.released_ = false;
+    other.bounds_ = {};
+    ++other.version_;
+    return *this;
+}
+
+Mesh::~Mesh() {
+    Unlist();
+}
+
+void Mesh::Unlist() const {
+    if (!released_) return;
+    auto& list = ReleasedList();
+    if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+    const_cast<Mesh*>(this)->released_ = false;
+}
+
+void Mesh::RequireArrays() const {
+    MK_ASSERT(!released_, Named(*this) + " changed after its arrays were released to the GPU");
+}
+
+void Mesh::MarkChanged() {
+    RequireArrays();
+    ++version_;
+}
+
+void Mesh::ReleaseArrays() const {
+    if (released_) return;
+    auto& self = const_cast<Mesh&>(*this);
+    self.keptVertices_ = static_cast<int>(vertices.size());
+    self.keptIndices_ = static_cast<int>(indices.size());
+    // Swapped with empty ones: clear() would keep the storage.
+    std::vector<Vector3>().swap(self.vertices);
+    std::vector<Vector3>().swap(self.normals);
+    std::vector<Vector2>().swap(self.uv);
+    std::vector<Color>().swap(self.colors);
+    std::vector<uint32_t>().swap(self.indices);
+    self.released_ = true;
+    ReleasedList().push_back(this);
+}
+
+void Mesh::RestoreArrays(std::vector<Vector3> positions, std::vector<Vector3> normalList, std::vector<Vector2> uvs,
+                         std::vector<Color> colorList, std::vector<uint32_t> indexList) const {
+    if (!released_) return;
+    auto& self = const_cast<Mesh&>(*this);
+    MK_ASSERT(static_cast<int>(positions.size()) == keptVertices_ && static_cast<int>(indexList.size()) == keptIndices_,
+              Named(*this) + ": the arrays read back do not match its counts");
+    self.vertices = std::move(positions);
+    self.normals = std::move(normalList);
+    self.uv = std::move(uvs);
+    self.colors = std::move(colorList);
+    self.indices = std::move(indexList);
+    Unlist();
+}
+
+const std::vector<const Mesh*>& Mesh::Released() {
+    return ReleasedList();
+}
+
 void Mesh::Clear() {
+    RequireArrays();
     vertices.clear();
     normals.clear();
     uv.clear();
@@ -38,6 +161,7 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateBounds() {
+    RequireArrays();
     if (vertices.empty()) {
         bounds_ = {};
     } else {
@@ -52,6 +176,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
+    RequireArrays();
     normals.assign(vertices.size(), Vector3::zero());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
@@ -66,6 +191,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::SetColor(Color color, bool multiply) {
+    RequireArrays();
     colors.resize(vertices.size(), Color::white());
     for (Color& c : colors)
         c = multiply ? Color{c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a} : color;
@@ -73,6 +199,7 @@ void Mesh::SetColor(Color color, bool multiply) {
 }
 
 void Mesh::Transform(Vector3 position, Quaternion rotation, Vector3 scale) {
+    RequireArrays();
     for (Vector3& v : vertices) v = rotation * Vector3::Scale(v, scale) + position;
     // Normals take the inverse scale so that squashed shapes still light right.
     Vector3 inv{scale.x != 0 ? 1 / scale.x : 0, scale.y != 0 ? 1 / scale.y : 0,
@@ -85,6 +212,8 @@ void Mesh::Transform(Vector3 position, Quaternion rotation, Vector3 scale) {
 }
 
 void Mesh::Append(const Mesh& other, Vector3 position, Quaternion rotation, Vector3 scale) {
+    RequireArrays();
+    MK_ASSERT(other.hasArrays(), Named(other) + " appended while its arrays live only on the GPU");
     Mesh placed = other;
     if (placed.normals.size() != placed.vertices.size()) placed.RecalculateNormals();
     placed.Transform(position, rotation, scale);

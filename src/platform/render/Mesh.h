@@ -2,6 +2,13 @@
 // Triangle geometry built in code: positions, normals, uvs, vertex colours and
 // indices. Front faces wind clockwise seen from outside. Generators build models
 // from the shape helpers below, then Append/Transform them into one mesh.
+//
+// A mesh that nobody edits once it is drawn can let its arrays go after the GPU
+// copy is made (releaseAfterUpload): bounds and counts stay, the arrays come back
+// read from the GPU copy before that copy goes (the backend's teardown), so a
+// later backend can upload it again. Editing a mesh whose arrays are gone is a
+// programmer mistake and asserts.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +22,13 @@ class Mesh {
 public:
     Mesh() = default;
     explicit Mesh(std::string meshName) : name(std::move(meshName)) {}
-    // Copies the geometry, not the GPU copy.
+    // Copies the geometry, not the GPU copy (nor releaseAfterUpload).
     Mesh(const Mesh& other);
     Mesh& operator=(const Mesh& other);
+    // Takes the geometry and the GPU copy; `other` is left empty.
+    Mesh(Mesh&& other) noexcept;
+    Mesh& operator=(Mesh&& other) noexcept;
+    ~Mesh();
 
     std::string name;
     std::vector<Vector3> vertices;
@@ -26,15 +37,23 @@ public:
     std::vector<Color> colors;      // empty: white
     std::vector<uint32_t> indices;  // triangle list
 
-    int vertexCount() const { return static_cast<int>(vertices.size()); }
-    int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+    // The builder's promise that the arrays never change once drawn: the GL
+    // backend frees them after uploading (see the top of this file).
+    bool releaseAfterUpload = false;
+
+    // Counts and bounds hold whether or not the arrays are here.
+    int vertexCount() const { return released_ ? keptVertices_ : static_cast<int>(vertices.size()); }
+    int indexCount() const { return released_ ? keptIndices_ : static_cast<int>(indices.size()); }
+    int triangleCount() const { return indexCount() / 3; }
     const Bounds& bounds() const { return bounds_; }
+    // False while the only copy of the arrays is the GPU's.
+    bool hasArrays() const { return !released_; }
     // Recomputes the bounds and marks the contents changed (the GPU copy is redone).
     void RecalculateBounds();
     // Smooth normals from the triangles (area weighted).
     void RecalculateNormals();
     // Call after editing the arrays by hand; the helpers below do it themselves.
-    void MarkChanged() { ++version_; }
+    void MarkChanged();
     uint64_t version() const { return version_; }
     void Clear();
 
@@ -64,11 +83,25 @@ public:
     // The backend's copy; null until first drawn.
     mutable std::unique_ptr<GpuResource> gpu;
 
+    // Backend side of releaseAfterUpload. The arrays are a copy of the GPU's from
+    // then on, so dropping and restoring them leaves the mesh as it was (hence const).
+    void ReleaseArrays() const;
+    // Puts back the arrays read from the GPU copy.
+    void RestoreArrays(std::vector<Vector3> positions, std::vector<Vector3> normalList, std::vector<Vector2> uvs,
+                       std::vector<Color> colorList, std::vector<uint32_t> indexList) const;
+    // Every mesh whose arrays are released now, for the backend that holds them.
+    static const std::vector<const Mesh*>& Released();
+
 private:
     friend struct MeshBuild;
     // A triangle a, b, c wound so that its front faces `outward`.
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c, Vector3 outward);
     uint32_t AddVertex(Vector3 p, Vector3 n, Vector2 t, Color c);
+    void Unlist() const;
+    // Asserts when the arrays are gone (every edit starts with it).
+    void RequireArrays() const;
     Bounds bounds_;
     uint64_t version_ = 1;
+    bool released_ = false;
+    int keptVertices_ = 0, keptIndices_ = 0;  // the counts while released
 };

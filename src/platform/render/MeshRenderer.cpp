@@ -11,7 +11,7 @@ bool MeshRenderer::GetWorldBounds(Bounds& out) const {
 
 void MeshRenderer::CollectDraws(DrawCollector& collector) {
     const Material* m = sharedMaterial();
-    if (!mesh_ || !m || m->destroyed() || mesh_->indices.empty()) return;
+    if (!mesh_ || !m || m->destroyed() || mesh_->indexCount() == 0) return;
     const glm::mat4 world = RenderMath::LocalToWorld(*transform());
     if (!collector.Visible(RenderMath::TransformBounds(mesh_->bounds(), world))) return;
     collector.AddMesh(*mesh_, *m, world, sortingOrder);

@@ -102,7 +102,8 @@ std::shared_ptr<Material> VertexGlow();
 std::shared_ptr<Material> VertexAdditive();
 std::shared_ptr<Material> VertexTransparent();
 
-// A renderer on a new child object `name` of `parent` drawing `mesh`.
+// A renderer on a new child object `name` of `parent` drawing `mesh`. The mesh
+// is final from here on: its arrays go once it is on the GPU (releaseAfterUpload).
 GameObject* AddMeshObject(Transform* parent, std::string name, std::shared_ptr<Mesh> mesh,
                           std::shared_ptr<Material> material);
 }  // namespace LooksKit
