@@ -53,6 +53,15 @@ bool TextureLogOn() {
     return on;
 }
 
+bool MeshLogOn() {
+    // MK_MESH_LOG=1 logs every mesh upload with its size and the running total.
+    static const bool on = [] {
+        const char* v = std::getenv("MK_MESH_LOG");
+        return v && *v && *v != '0';
+    }();
+    return on;
+}
+
 std::string Megabytes(size_t bytes) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
@@ -512,13 +521,15 @@ bool GlRenderBackend::UploadMesh(const Mesh& mesh) {
         using V = MeshPacking::Vertex;
         const GLsizei stride = sizeof(V);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(V, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, uv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(V, color)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(V, color)));
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         SetInstanceAttribPointers();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm->ibo);
@@ -530,7 +541,8 @@ bool GlRenderBackend::UploadMesh(const Mesh& mesh) {
     const size_t vertexBytes = packed.vertices.size() * sizeof(MeshPacking::Vertex);
     const size_t indexBytes = packed.indices.size() * sizeof(uint32_t);
     glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), packed.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), packed.vertices.data(),
+                 GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), packed.indices.data(),
                  GL_STATIC_DRAW);
     gm->vertexCount = static_cast<GLsizei>(packed.vertices.size());
@@ -538,6 +550,10 @@ bool GlRenderBackend::UploadMesh(const Mesh& mesh) {
     gm->Account(vertexBytes + indexBytes);
     gm->version = mesh.version();
     ++gMeshMemory.uploads;
+    if (MeshLogOn())
+        Log::Info("Render", "mesh uploaded '" + mesh.name + "' " + std::to_string(packed.vertices.size()) +
+                                " vertices, " + Megabytes(vertexBytes + indexBytes) + ", all meshes " +
+                                Megabytes(gMeshMemory.bytes));
     if (mesh.releaseAfterUpload) mesh.ReleaseArrays();
     return true;
 }
@@ -561,8 +577,9 @@ void GlRenderBackend::ReadBackReleasedMeshes(bool contextCurrent) {
         if (vertices) vertexCopy.assign(vertices, vertices + gm->vertexCount);
         glUnmapBuffer(GL_COPY_READ_BUFFER);
         glBindBuffer(GL_COPY_READ_BUFFER, gm->ibo);
-        const auto* indices = static_cast<const uint32_t*>(glMapBufferRange(
-            GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(gm->indexCount * sizeof(uint32_t)), GL_MAP_READ_BIT));
+        const auto* indices = static_cast<const uint32_t*>(
+            glMapBufferRange(GL_COPY_READ_BUFFER, 0,
+                             static_cast<GLsizeiptr>(gm->indexCount * sizeof(uint32_t)), GL_MAP_READ_BIT));
         if (vertices && indices)
             MeshPacking::Unpack(vertexCopy.data(), gm->vertexCount, indices, gm->indexCount, *mesh);
         else
@@ -571,8 +588,9 @@ void GlRenderBackend::ReadBackReleasedMeshes(bool contextCurrent) {
     }
     glBindBuffer(GL_COPY_READ_BUFFER, 0);
     if (lost)
-        Log::Error("Render", std::to_string(lost) +
-                                 " meshes lost their only copy: the render system went after its window's GL context");
+        Log::Error("Render",
+                   std::to_string(lost) +
+                       " meshes lost their only copy: the render system went after its window's GL context");
 }
 
 void GlRenderBackend::DrawMeshInstanced(const Mesh& mesh, const Material& material, int pass,

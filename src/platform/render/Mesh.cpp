@@ -132,11 +132,13 @@ void Mesh::ReleaseArrays() const {
     ReleasedList().push_back(this);
 }
 
-void Mesh::RestoreArrays(std::vector<Vector3> positions, std::vector<Vector3> normalList, std::vector<Vector2> uvs,
-                         std::vector<Color> colorList, std::vector<uint32_t> indexList) const {
+void Mesh::RestoreArrays(std::vector<Vector3> positions, std::vector<Vector3> normalList,
+                         std::vector<Vector2> uvs, std::vector<Color> colorList,
+                         std::vector<uint32_t> indexList) const {
     if (!released_) return;
     auto& self = const_cast<Mesh&>(*this);
-    MK_ASSERT(static_cast<int>(positions.size()) == keptVertices_ && static_cast<int>(indexList.size()) == keptIndices_,
+    MK_ASSERT(static_cast<int>(positions.size()) == keptVertices_ &&
+                  static_cast<int>(indexList.size()) == keptIndices_,
               Named(*this) + ": the arrays read back do not match its counts");
     self.vertices = std::move(positions);
     self.normals = std::move(normalList);
@@ -158,6 +160,14 @@ void Mesh::Clear() {
     colors.clear();
     indices.clear();
     RecalculateBounds();
+}
+
+void Mesh::ShrinkToFit() {
+    vertices.shrink_to_fit();
+    normals.shrink_to_fit();
+    uv.shrink_to_fit();
+    colors.shrink_to_fit();
+    indices.shrink_to_fit();
 }
 
 void Mesh::RecalculateBounds() {

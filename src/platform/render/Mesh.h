@@ -56,6 +56,8 @@ public:
     void MarkChanged();
     uint64_t version() const { return version_; }
     void Clear();
+    // Gives back the arrays' growth slack (contents unchanged); for finished meshes.
+    void ShrinkToFit();
 
     // Every vertex colour set to `color` (multiplied when `multiply`).
     void SetColor(Color color, bool multiply = false);
@@ -87,8 +89,9 @@ public:
     // then on, so dropping and restoring them leaves the mesh as it was (hence const).
     void ReleaseArrays() const;
     // Puts back the arrays read from the GPU copy.
-    void RestoreArrays(std::vector<Vector3> positions, std::vector<Vector3> normalList, std::vector<Vector2> uvs,
-                       std::vector<Color> colorList, std::vector<uint32_t> indexList) const;
+    void RestoreArrays(std::vector<Vector3> positions, std::vector<Vector3> normalList,
+                       std::vector<Vector2> uvs, std::vector<Color> colorList,
+                       std::vector<uint32_t> indexList) const;
     // Every mesh whose arrays are released now, for the backend that holds them.
     static const std::vector<const Mesh*>& Released();
 

@@ -24,7 +24,8 @@ void Pack(const Mesh& mesh, Packed& out) {
     out.indices.assign(mesh.indices.begin(), mesh.indices.end());
 }
 
-void Unpack(const Vertex* vertices, int vertexCount, const uint32_t* indices, int indexCount, const Mesh& mesh) {
+void Unpack(const Vertex* vertices, int vertexCount, const uint32_t* indices, int indexCount,
+            const Mesh& mesh) {
     const auto nv = static_cast<size_t>(vertexCount);
     std::vector<Vector3> positions(nv), normals(nv);
     std::vector<Vector2> uv(nv);

@@ -24,5 +24,6 @@ struct Packed {
 // Missing normals read as up, missing uvs as zero, missing colours as white.
 void Pack(const Mesh& mesh, Packed& out);
 // The arrays of `mesh` from its packed form; counts must match the mesh's.
-void Unpack(const Vertex* vertices, int vertexCount, const uint32_t* indices, int indexCount, const Mesh& mesh);
+void Unpack(const Vertex* vertices, int vertexCount, const uint32_t* indices, int indexCount,
+            const Mesh& mesh);
 }  // namespace MeshPacking

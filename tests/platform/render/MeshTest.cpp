@@ -103,7 +103,8 @@ TEST(MeshTest, ReleasedArraysKeepCountsBoundsAndFollowTheMesh) {
     const uint64_t version = a.version();
     a.ReleaseArrays();
     EXPECT_FALSE(a.hasArrays());
-    EXPECT_TRUE(a.vertices.empty() && a.indices.empty() && a.normals.empty() && a.uv.empty() && a.colors.empty());
+    EXPECT_TRUE(a.vertices.empty() && a.indices.empty() && a.normals.empty() && a.uv.empty() &&
+                a.colors.empty());
     EXPECT_EQ(a.vertices.capacity(), 0u);
     EXPECT_EQ(a.vertexCount(), vertices);
     EXPECT_EQ(a.triangleCount(), triangles);
@@ -161,12 +162,16 @@ TEST(MeshTest, EveryUseOfReleasedArraysAsserts) {
         {"RecalculateBounds", [](Mesh& m) { m.RecalculateBounds(); }},
         {"RecalculateNormals", [](Mesh& m) { m.RecalculateNormals(); }},
         {"SetColor", [](Mesh& m) { m.SetColor(Color::red()); }},
-        {"Transform", [](Mesh& m) { m.Transform({1, 0, 0}); }},
+        {"Transform",
+         [](Mesh& m) {
+             m.Transform({1, 0, 0});
+         }},
         {"Clear", [](Mesh& m) { m.Clear(); }},
         {"Append onto", [](Mesh& m) { m.Append(Mesh::Box()); }},
         {"Append from", [](Mesh& m) { Mesh::Box().Append(m); }},
         {"copy", [](Mesh& m) { Mesh copy(m); }},
-        {"copy assignment", [](Mesh& m) {
+        {"copy assignment",
+         [](Mesh& m) {
              Mesh copy;
              copy = m;
          }},

@@ -224,7 +224,8 @@ GameObject* EnvironmentBuilder::Build(const std::string& sceneName, Transform* p
     light->color = theme.sunColor;
     light->intensity = theme.sunIntensity;
 
-    GameObject* sky = AddMeshObject(root->transform(), "Sky", BuildSky(theme).Share(), SkyMaterial());
+    GameObject* sky =
+        AddMeshObject(root->transform(), "Sky", std::make_shared<Mesh>(BuildSky(theme)), SkyMaterial());
     sky->AddComponent<SkyDome>();
     if (Camera* cam = Camera::main()) sky->transform()->SetPosition(cam->transform()->position());
 
@@ -280,6 +281,11 @@ GameObject* EnvironmentBuilder::Build(const std::string& sceneName, Transform* p
         for (int c0 = 0; c0 < cols; c0 += chunk) {
             auto mesh = std::make_shared<Mesh>("Ground");
             const int r1 = std::min(rows, r0 + chunk), c1 = std::min(cols, c0 + chunk);
+            const auto cornerCount = static_cast<size_t>((r1 - r0 + 1) * (c1 - c0 + 1));
+            mesh->vertices.reserve(cornerCount);
+            mesh->uv.reserve(cornerCount);
+            mesh->colors.reserve(cornerCount);
+            mesh->indices.reserve(static_cast<size_t>((r1 - r0) * (c1 - c0) * 6));
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c) {
                     const float x = lo.x + static_cast<float>(c) * cell,

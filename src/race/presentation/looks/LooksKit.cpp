@@ -30,7 +30,8 @@ unsigned& Generation() {
 // Appends `shape` placed by the transform without refreshing bounds (merged
 // scenery appends thousands of shapes; Finish refreshes once).
 void AppendPlaced(Mesh& m, const Mesh& shape, Vector3 position, Quaternion rotation, Vector3 scale) {
-    MK_ASSERT(shape.hasArrays() && m.hasArrays(), "looks append onto or from a mesh whose arrays were released");
+    MK_ASSERT(shape.hasArrays() && m.hasArrays(),
+              "looks append onto or from a mesh whose arrays were released");
     const uint32_t base = static_cast<uint32_t>(m.vertices.size());
     m.normals.resize(m.vertices.size(), Vector3::up());
     m.uv.resize(m.vertices.size());
@@ -396,8 +397,12 @@ std::shared_ptr<Material> VertexTransparent() {
 GameObject* AddMeshObject(Transform* parent, std::string name, std::shared_ptr<Mesh> mesh,
                           std::shared_ptr<Material> material) {
     GameObject* go = GameObject::Create(std::move(name), parent);
-    // Looks are built once and never edited: their arrays need not outlive the upload.
-    if (mesh) mesh->releaseAfterUpload = true;
+    // Looks are built once and never edited: their arrays need not outlive the
+    // upload, and until then they carry no growth slack.
+    if (mesh) {
+        mesh->releaseAfterUpload = true;
+        if (mesh->hasArrays()) mesh->ShrinkToFit();
+    }
     auto* r = go->AddComponent<MeshRenderer>();
     r->SetMesh(std::move(mesh));
     r->SetSharedMaterial(std::move(material));
