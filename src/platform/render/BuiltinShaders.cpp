@@ -147,6 +147,21 @@ void main() {
 }
 )";
 
+// Pass 2: the blurred copy laid over the finished frame, opaque towards the
+// edges (what pass 1 gives, without a full-size copy of the frame).
+const char* kRadialOverFragment = R"(
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform float _SampleStrength;
+uniform float _CenterX;
+uniform float _CenterY;
+layout(location = 0) out vec4 o_Color;
+void main() {
+    float d = length(vec2(_CenterX, _CenterY) - v_UV);
+    o_Color = vec4(texture(_MainTex, v_UV).rgb, clamp(d * _SampleStrength, 0.0, 1.0));
+}
+)";
+
 std::string Join(const char* a, const char* b) {
     return std::string(a) + b;
 }
@@ -182,5 +197,6 @@ void RegisterBuiltinShaders() {
         {{kBlitVertex, kCopyFragment, ShaderBlend::Alpha, false, false, false}});
     Add(ShaderNames::RadialBlur, ShaderKind::Blit, RenderQueue::Overlay,
         {{kBlitVertex, kRadialBlurFragment, ShaderBlend::Off, false, false, false},
-         {kBlitVertex, kRadialCombineFragment, ShaderBlend::Off, false, false, false}});
+         {kBlitVertex, kRadialCombineFragment, ShaderBlend::Off, false, false, false},
+         {kBlitVertex, kRadialOverFragment, ShaderBlend::Alpha, false, false, false}});
 }

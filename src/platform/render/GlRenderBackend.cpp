@@ -185,6 +185,10 @@ GlRenderBackend::GlRenderBackend(GlWindow* window)
                           reinterpret_cast<void*>(2 * sizeof(float)));
     glBindVertexArray(0);
 
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    if (name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos)
+        drawsPerFlush = 8;
     white_ = Texture::Solid(Color::white(), 2, 2);
     glFrontFace(GL_CW);  // our fronts wind clockwise
     glCullFace(GL_BACK);
@@ -411,7 +415,18 @@ unsigned GlRenderBackend::TargetFramebuffer(RenderTexture* target) {
     return gt->framebuffer;
 }
 
+void GlRenderBackend::Flush() {
+    glFlush();
+    drawsSinceFlush_ = 0;
+}
+
+void GlRenderBackend::Drawn(bool large) {
+    if (drawsPerFlush <= 0) return;
+    if (large || ++drawsSinceFlush_ >= drawsPerFlush) Flush();
+}
+
 void GlRenderBackend::SetTarget(RenderTexture* target, RectInt viewport) {
+    if (drawsPerFlush > 0) Flush();
     target_ = target;
     viewport_ = viewport;
     glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(target));
@@ -610,6 +625,7 @@ void GlRenderBackend::DrawMeshInstanced(const Mesh& mesh, const Material& materi
                  instances, GL_STREAM_DRAW);
     glBindVertexArray(gm->vao);
     glDrawElementsInstanced(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr, count);
+    Drawn(false);
 }
 
 void GlRenderBackend::DrawDynamic(const DynamicGeometry& g, const Material& material, int pass,
@@ -637,6 +653,7 @@ void GlRenderBackend::DrawDynamic(const DynamicGeometry& g, const Material& mate
                  g.indices.data(), GL_STREAM_DRAW);
     glDrawElements(g.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(g.indices.size()), GL_UNSIGNED_INT,
                    nullptr);
+    Drawn(false);
 }
 
 void GlRenderBackend::Blit(Texture* source, RenderTexture* destination, RectInt viewport,
@@ -654,9 +671,26 @@ void GlRenderBackend::Blit(Texture* source, RenderTexture* destination, RectInt 
     SetMaterialUniforms(*p, material, source);
     glBindVertexArray(quadVao_);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    Drawn(false);
     // Later draws expect the camera's target back.
     glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(target_));
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
+void GlRenderBackend::CopyTarget(RenderTexture* source, RectInt rect, RenderTexture* destination) {
+    if (!destination || destination == source) return;
+    const GLuint from = TargetFramebuffer(source);
+    const GLuint to = TargetFramebuffer(destination);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    // The blit honours the scissor box: open it to the whole destination.
+    glDisable(GL_SCISSOR_TEST);
+    const bool sameSize = rect.width == destination->width() && rect.height == destination->height();
+    glBlitFramebuffer(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, 0, 0, destination->width(),
+                      destination->height(), GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer(target_));
+    glEnable(GL_SCISSOR_TEST);
     glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }
 
@@ -763,6 +797,7 @@ void GlRenderBackend::DrawQuads2D(const UIVertex* vertices, int count, Texture* 
     glUniform1i(uiTexture_, 0);
     glUniformMatrix4fv(uiProjection_, 1, GL_FALSE, &projection[0][0]);
     glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT, nullptr);
+    Drawn(true);
     glBindVertexArray(0);
 }
 

@@ -27,6 +27,7 @@ public:
     void Blit(Texture* source, RenderTexture* destination, RectInt viewport, const Material& material,
               int pass) override;
     void DrawQuads2D(const UIVertex* vertices, int count, Texture* texture, const glm::mat4& projection) override;
+    void CopyTarget(RenderTexture* source, RectInt rect, RenderTexture* destination) override;
     bool IsShaderSupported(const Shader& shader) override;
     bool supportsImageEffects() const override { return true; }
     bool supportsRenderTextures() const override { return true; }
@@ -57,6 +58,13 @@ public:
     // Drops such copies now; how many went (BeginFrame calls it every 30 frames).
     int ReleaseIdleTextures();
 
+    // 3-D draws between flushes; 0: flush only as GL itself does. A software
+    // rasteriser keeps the triangles it has binned in main memory until it runs
+    // them, a frame's worth by default: flushing every few draws, and after each
+    // 2-D batch (large screen areas) and target change, bounds that memory. On by
+    // default on a software rasteriser; a GPU queues the work in its own memory.
+    int drawsPerFlush = 0;
+
 private:
     struct Program {
         unsigned id = 0;
@@ -78,6 +86,9 @@ private:
     // (teardown); without our context they are lost, and said so.
     void ReadBackReleasedMeshes(bool contextCurrent);
     bool PrepareQuads2D();
+    void Flush();
+    // After a draw call: flushes when `large` or when drawsPerFlush are due.
+    void Drawn(bool large);
 
     GlWindow* window_;
     std::shared_ptr<bool> alive_;
@@ -95,4 +106,5 @@ private:
     RenderTexture* target_ = nullptr;
     RectInt viewport_;
     uint64_t frame_ = 0;
+    int drawsSinceFlush_ = 0;
 };

@@ -20,6 +20,11 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
     rs->Blit(source, destination, material, pass);
 }
 
+bool Graphics::ShrinkOutput(RenderTexture* destination) {
+    RenderSystem* rs = RenderSystem::Get();
+    return rs && rs->ShrinkOutput(destination);
+}
+
 bool Graphics::supportsImageEffects() {
     RenderSystem* rs = RenderSystem::Get();
     return rs && rs->backend().supportsImageEffects();

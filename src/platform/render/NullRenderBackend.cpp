@@ -66,6 +66,18 @@ void NullRenderBackend::Blit(Texture* source, RenderTexture* destination, RectIn
     records_.push_back(std::move(r));
 }
 
+void NullRenderBackend::CopyTarget(RenderTexture* source, RectInt rect, RenderTexture* destination) {
+    if (!recording) return;
+    Record r;
+    r.kind = Kind::Copy;
+    r.target = destination;
+    r.viewport = rect;
+    r.source = source;
+    r.sourceWidth = rect.width;
+    r.sourceHeight = rect.height;
+    records_.push_back(std::move(r));
+}
+
 int NullRenderBackend::Count(Kind kind) const {
     return static_cast<int>(
         std::count_if(records_.begin(), records_.end(), [kind](const Record& r) { return r.kind == kind; }));

@@ -8,7 +8,7 @@
 
 class NullRenderBackend : public RenderBackend {
 public:
-    enum class Kind { Clear, Mesh, Dynamic, Blit, Quads2D };
+    enum class Kind { Clear, Mesh, Dynamic, Blit, Quads2D, Copy };
     struct Record {
         Kind kind = Kind::Clear;
         RenderTexture* target = nullptr;  // null: the screen
@@ -21,7 +21,7 @@ public:
         std::vector<Color> instanceColors;
         bool clearColor = false, clearDepth = false;
         Color color;
-        Texture* source = nullptr;  // blit source; the texture of a Quads2D draw
+        Texture* source = nullptr;  // blit or copy source; the texture of a Quads2D draw
         int sourceWidth = 0, sourceHeight = 0;
         // Textures bound by name at a blit (e.g. "_BlurTex"), with their sizes.
         std::vector<std::pair<std::string, Texture*>> textures;
@@ -42,6 +42,8 @@ public:
     void Blit(Texture* source, RenderTexture* destination, RectInt viewport, const Material& material,
               int pass) override;
     void DrawQuads2D(const UIVertex* vertices, int count, Texture* texture, const glm::mat4& projection) override;
+    // Recorded with the copied rect as `viewport` and `destination` as `target`.
+    void CopyTarget(RenderTexture* source, RectInt rect, RenderTexture* destination) override;
     bool IsShaderSupported(const Shader&) override { return false; }
     bool supportsImageEffects() const override { return false; }
     bool supportsRenderTextures() const override { return false; }

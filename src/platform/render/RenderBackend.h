@@ -43,6 +43,9 @@ public:
     // Draws `source` over the whole of `viewport` of `destination` (null: the screen).
     virtual void Blit(Texture* source, RenderTexture* destination, RectInt viewport, const Material& material,
                       int pass) = 0;
+    // Copies `rect` of `source` (null: the screen) over the whole of
+    // `destination`, filtered bilinearly when the sizes differ.
+    virtual void CopyTarget(RenderTexture* source, RectInt rect, RenderTexture* destination) = 0;
 
     virtual bool IsShaderSupported(const Shader& shader) = 0;
     virtual bool supportsImageEffects() const = 0;

@@ -162,10 +162,23 @@ void RenderSystem::RenderCamera(Camera& camera) {
         ~Nesting() { --depth; }
     } nesting(cameraDepth_);
     camera.gameObject()->GetComponents(effects);
-    std::erase_if(effects, [](const ImageEffect* e) { return !e->isActiveAndEnabled(); });
+    std::erase_if(effects, [](const ImageEffect* e) {
+        return !e->isActiveAndEnabled() || e->use() == ImageEffect::Use::Skip;
+    });
     RenderTexture* output = camera.targetTexture.get();
-    if (effects.empty()) {
+    const bool allOver = std::all_of(effects.begin(), effects.end(),
+                                     [](const ImageEffect* e) { return e->use() == ImageEffect::Use::Over; });
+    if (allOver) {
         DrawCameraContents(camera, output, px);
+        for (ImageEffect* effect : effects) {
+            RenderTexture* savedOutput = effectOutput_;
+            RectInt savedRect = effectOutputRect_;
+            effectOutput_ = output;
+            effectOutputRect_ = px;
+            Engine::Guard(effect, "OnRenderOver", [&] { effect->OnRenderOver(px.width, px.height); });
+            effectOutput_ = savedOutput;
+            effectOutputRect_ = savedRect;
+        }
         return;
     }
     RenderTexture* source = RenderTexture::GetTemporary(px.width, px.height, 24);
@@ -208,6 +221,14 @@ void RenderSystem::Blit(Texture* source, RenderTexture* destination, Material* m
         ++current_.blits;
         ++current_.drawCalls;
     }
+}
+
+bool RenderSystem::ShrinkOutput(RenderTexture* destination) {
+    if (!destination || effectOutputRect_.width <= 0) return false;
+    backend_->CopyTarget(effectOutput_, effectOutputRect_, destination);
+    ++current_.blits;
+    ++current_.drawCalls;
+    return true;
 }
 
 bool RenderSystem::ReadScreenPixels(RectInt rect, std::vector<uint8_t>& rgba) {

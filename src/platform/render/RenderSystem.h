@@ -73,6 +73,9 @@ public:
     // One camera now, with its image effects.
     void RenderCamera(Camera& camera);
     void Blit(Texture* source, RenderTexture* destination, Material* material, int pass);
+    // Inside an image effect: the camera's output so far, scaled to fill
+    // `destination`; false outside one.
+    bool ShrinkOutput(RenderTexture* destination);
     // The screen's pixels (RGBA, rows bottom-up); false on the null backend.
     bool ReadScreenPixels(RectInt rect, std::vector<uint8_t>& rgba);
 

@@ -26,18 +26,44 @@ void CameraEffect::OnDisable() {
     }
 }
 
-void CameraEffect::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
-    if (!isUse || SampleDist == 0 || SampleStrength == 0 || !RadialBlurMaterial || !source) {
-        Graphics::Blit(source, destination);
-        return;
-    }
+bool CameraEffect::Blurs() const {
+    return isUse && SampleDist != 0 && SampleStrength != 0 && RadialBlurMaterial;
+}
+
+ImageEffect::Use CameraEffect::use() const {
+    return Blurs() ? Use::Over : Use::Skip;
+}
+
+void CameraEffect::SetUniforms(int width, int height) {
     Material& m = *RadialBlurMaterial;
     m.SetFloat("_SampleDist", SampleDist);
     m.SetFloat("_SampleStrength", SampleStrength);
     m.SetFloat("_CenterX", centerX);
     m.SetFloat("_CenterY", centerY);
-    lastBlurWidth = source->width() / 8;
-    lastBlurHeight = source->height() / 8;
+    lastBlurWidth = width / 8;
+    lastBlurHeight = height / 8;
+}
+
+void CameraEffect::OnRenderOver(int width, int height) {
+    if (!Blurs()) return;
+    SetUniforms(width, height);
+    Material& m = *RadialBlurMaterial;
+    RenderTexture* small = RenderTexture::GetTemporary(lastBlurWidth, lastBlurHeight, 0);
+    RenderTexture* blurred = RenderTexture::GetTemporary(lastBlurWidth, lastBlurHeight, 0);
+    Graphics::ShrinkOutput(small);
+    Graphics::Blit(small, blurred, &m, 0);
+    Graphics::Blit(blurred, nullptr, &m, 2);
+    RenderTexture::ReleaseTemporary(small);
+    RenderTexture::ReleaseTemporary(blurred);
+}
+
+void CameraEffect::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
+    if (!Blurs() || !source) {
+        Graphics::Blit(source, destination);
+        return;
+    }
+    Material& m = *RadialBlurMaterial;
+    SetUniforms(source->width(), source->height());
     RenderTexture* small = RenderTexture::GetTemporary(lastBlurWidth, lastBlurHeight, 0);
     RenderTexture* blurred = RenderTexture::GetTemporary(lastBlurWidth, lastBlurHeight, 0);
     Graphics::Blit(source, small);

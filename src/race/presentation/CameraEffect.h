@@ -1,7 +1,10 @@
 #pragma once
 // The race camera's radial blur, drawn while a boost runs: the frame is shrunk
 // to an eighth, blurred along the lines towards the centre (pass 0) and laid
-// over the sharp frame, stronger towards the edges (pass 1).
+// over the sharp frame, stronger towards the edges. Alone on its camera it draws
+// over the finished frame (pass 2), so the race holds no full-size copy of its
+// picture; behind another effect it mixes the copy it is handed (pass 1).
+// Not in use, it asks for nothing and the camera draws straight to the screen.
 #include <memory>
 
 #include "platform/render/ImageEffect.h"
@@ -31,9 +34,15 @@ public:
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }
+    Use use() const override;
     void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+    void OnRenderOver(int width, int height) override;
     std::string TypeName() const override { return "CameraEffect"; }
 
     void StartEffect() { isUse = true; }
     void StopEffect() { isUse = false; }
+
+private:
+    bool Blurs() const;
+    void SetUniforms(int width, int height);
 };

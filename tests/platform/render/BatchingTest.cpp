@@ -159,7 +159,7 @@ TEST_F(MaterialTest, InstanceMaterialIsPrivateSharedMaterialIsShared) {
 TEST_F(MaterialTest, ShadersByNameAndCapabilitiesOnTheNullDevice) {
     Shader* blur = Shader::Find(ShaderNames::RadialBlur);
     ASSERT_NE(blur, nullptr);
-    EXPECT_EQ(blur->passCount(), 2);
+    EXPECT_EQ(blur->passCount(), 3);
     for (const char* n : {ShaderNames::Lit, ShaderNames::Unlit, ShaderNames::UnlitTransparent,
                           ShaderNames::ParticlesAlpha, ShaderNames::ParticlesAdditive})
         EXPECT_NE(Shader::Find(n), nullptr) << n;

@@ -147,6 +147,37 @@ TEST_F(GlRenderTest, RadialBlurKeepsTheCentreAndSmearsTheEdges) {
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
 }
 
+// The same blur drawn over the finished screen instead of through a copy.
+class OverBlur : public Blur {
+public:
+    Use use() const override { return Use::Over; }
+    void OnRenderOver(int width, int height) override { ApplyRadialBlurOver(material.get(), width, height); }
+};
+
+TEST_F(GlRenderTest, BlurOverTheScreenLooksLikeTheBlurThroughACopy) {
+    Camera* cam = MakeCamera({0, 0, -5});
+    MakeBox({0, 0, 0}, Color::red(), {1, 1, 1});
+    MakeBox({-3.2f, 0, 0}, Color::white(), {0.1f, 6, 0.1f});
+    MakeBox({2.6f, 1.5f, 0}, Color::green(), {0.4f, 0.4f, 0.4f});
+    MakeSun({0, 0, 0});
+    auto* through = cam->gameObject()->AddComponent<Blur>();
+    RunFrames(1);
+    std::vector<uint8_t> copied, over;
+    ASSERT_TRUE(rs->ReadScreenPixels({0, 0, 320, 240}, copied));
+    through->SetEnabled(false);
+    cam->gameObject()->AddComponent<OverBlur>();
+    RunFrames(1);
+    SaveIfAsked("blur_over");
+    ASSERT_TRUE(rs->ReadScreenPixels({0, 0, 320, 240}, over));
+    ASSERT_EQ(copied.size(), over.size());
+    // Blending rounds where the mix in the shader did: a level at most.
+    int worst = 0;
+    for (size_t i = 0; i < copied.size(); ++i)
+        if (i % 4 != 3) worst = std::max(worst, std::abs(copied[i] - over[i]));
+    EXPECT_LE(worst, 2);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+}
+
 TEST_F(GlRenderTest, CameraIntoATextureThenOntoTheScreen) {
     Camera* offscreen = MakeCamera({0, 0, -5});
     offscreen->targetTexture = RenderTexture::Create(64, 48);

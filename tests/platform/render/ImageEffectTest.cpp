@@ -32,7 +32,131 @@ public:
     }
 };
 
+// Says what it needs through `want`; counts how it was called.
+class Chooser : public ImageEffect {
+public:
+    Use want = Use::Image;
+    int images = 0, overs = 0;
+    int overWidth = 0, overHeight = 0;
+    std::vector<Chooser*>* order = nullptr;  // each call appends this effect
+    Use use() const override { return want; }
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+        ++images;
+        if (order) order->push_back(this);
+        Graphics::Blit(source, destination);
+    }
+    void OnRenderOver(int width, int height) override {
+        ++overs;
+        overWidth = width;
+        overHeight = height;
+        if (order) order->push_back(this);
+    }
+};
+
+// The radial blur laid over the camera's finished output.
+class OverBlur : public ImageEffect {
+public:
+    std::shared_ptr<Material> material = Material::Create(ShaderNames::RadialBlur);
+    Use use() const override { return Use::Over; }
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+        ApplyRadialBlur(material.get(), source, destination);
+    }
+    void OnRenderOver(int width, int height) override { ApplyRadialBlurOver(material.get(), width, height); }
+};
+
 using ImageEffectTest = RenderFixture;
+
+TEST_F(ImageEffectTest, WhatTheEffectsAskForDecidesWhetherTheCameraDrawsThroughACopy) {
+    using Use = ImageEffect::Use;
+    struct Case {
+        const char* what;
+        std::vector<Use> uses;
+        bool throughCopy;  // the scene drawn into a temporary, not onto the screen
+    };
+    const Case cases[] = {
+        {"all skip", {Use::Skip, Use::Skip}, false},
+        {"over and skip", {Use::Over, Use::Skip, Use::Over}, false},
+        {"one needs the image", {Use::Over, Use::Image}, true},
+        {"image alone", {Use::Image}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera* cam = MakeCamera("Cam");
+        cam->rect = {0.5f, 0, 0.5f, 1};
+        MeshRenderer* target = MakeRenderer("Box", {0, 0, 0}, box, red);
+        std::vector<Chooser*> effects, order;
+        for (Use u : c.uses) {
+            effects.push_back(cam->gameObject()->AddComponent<Chooser>());
+            effects.back()->want = u;
+            effects.back()->order = &order;
+        }
+        Frame();
+        for (auto& r : backend().records()) {
+            if (r.kind == Kind::Mesh) {
+                EXPECT_EQ(r.target != nullptr, c.throughCopy);
+            }
+        }
+        std::vector<Chooser*> called;
+        for (Chooser* e : effects) {
+            if (e->want == Use::Skip) {
+                EXPECT_EQ(e->images + e->overs, 0) << "a skipping effect is not called";
+                continue;
+            }
+            called.push_back(e);
+            EXPECT_EQ(e->images, c.throughCopy ? 1 : 0);
+            EXPECT_EQ(e->overs, c.throughCopy ? 0 : 1);
+            if (!c.throughCopy) {
+                EXPECT_EQ(e->overWidth, 640);
+                EXPECT_EQ(e->overHeight, 720);
+            }
+        }
+        EXPECT_EQ(order, called) << "in component order";
+        EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+        if (!c.throughCopy) {
+            EXPECT_EQ(RenderTexture::TemporariesPooled(), 0) << "no copy of the picture was made";
+        }
+        GameObject::Destroy(cam->gameObject());
+        GameObject::Destroy(target->gameObject());
+        Frame();
+        RenderTexture::ClearPool();
+    }
+}
+
+TEST_F(ImageEffectTest, BlurOverTheOutputShrinksItBlursAndLaysTheBlurOnTop) {
+    Camera* cam = MakeCamera("Cam");
+    cam->rect = {0, 0, 0.5f, 0.5f};
+    cam->gameObject()->AddComponent<OverBlur>();
+    MakeRenderer("Box", {0, 0, 0}, box, red);
+    Frame();
+    std::vector<const NullRenderBackend::Record*> steps;
+    for (auto& r : backend().records())
+        if (r.kind == Kind::Blit || r.kind == Kind::Copy) steps.push_back(&r);
+    ASSERT_EQ(steps.size(), 3u);
+    // The camera's rect of the screen, shrunk to an eighth.
+    EXPECT_EQ(steps[0]->kind, Kind::Copy);
+    EXPECT_EQ(steps[0]->source, nullptr);
+    EXPECT_EQ(steps[0]->viewport, (RectInt{0, 0, 640, 360}));
+    ASSERT_NE(steps[0]->target, nullptr);
+    EXPECT_EQ(steps[0]->target->width(), 80);
+    EXPECT_EQ(steps[0]->target->height(), 45);
+    EXPECT_EQ(steps[1]->pass, 0);
+    EXPECT_EQ(steps[1]->source, steps[0]->target);
+    // The blur drawn over the camera's rect with the blending pass.
+    EXPECT_EQ(steps[2]->pass, 2);
+    EXPECT_EQ(steps[2]->target, nullptr);
+    EXPECT_EQ(steps[2]->viewport, (RectInt{0, 0, 640, 360}));
+    EXPECT_EQ(steps[2]->sourceWidth, 80);
+    const Shader* blur = Shader::Find(ShaderNames::RadialBlur);
+    EXPECT_EQ(blur->passes[2].blend, ShaderBlend::Alpha);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
+    EXPECT_EQ(rs->stats().blits, 3);
+}
+
+TEST_F(ImageEffectTest, ShrinkOutputOnlyInsideAnEffect) {
+    auto t = RenderTexture::Create(8, 8, 0);
+    EXPECT_FALSE(Graphics::ShrinkOutput(t.get()));
+    EXPECT_EQ(backend().Count(Kind::Copy), 0);
+}
 
 TEST_F(ImageEffectTest, BlurRunsAtAnEighthOfTheSource) {
     rs->SetScreenSize(100, 75);

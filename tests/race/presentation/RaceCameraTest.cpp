@@ -331,6 +331,42 @@ TEST_F(CameraEffectTest, BlursAtAnEighthOfTheSourceOnlyWhileInUse) {
     blur->StopEffect();
 }
 
+TEST_F(CameraEffectTest, AsksForNothingUnlessItBlursAndThenDrawsOverTheFrame) {
+    using Use = ImageEffect::Use;
+    auto* blur = MakeCamera("Main Camera")->gameObject()->AddComponent<CameraEffect>();
+    blur->RadialBlurMaterial = Material::Create(ShaderNames::RadialBlur);
+    struct Case {
+        const char* what;
+        bool inUse;
+        float dist, strength;
+        Use want;
+    };
+    const Case cases[] = {
+        {"not in use", false, 0.17f, 1.3f, Use::Skip},
+        {"in use", true, 0.17f, 1.3f, Use::Over},
+        {"no sample distance", true, 0, 1.3f, Use::Skip},
+        {"no strength", true, 0.17f, 0, Use::Skip},
+    };
+    for (const Case& c : cases) {
+        blur->isUse = c.inUse;
+        blur->SampleDist = c.dist;
+        blur->SampleStrength = c.strength;
+        EXPECT_EQ(blur->use(), c.want) << c.what;
+    }
+    blur->SampleDist = 0.17f;
+    blur->SampleStrength = 1.3f;
+    blur->StartEffect();
+    blur->OnRenderOver(100, 75);
+    std::vector<int> passes;
+    for (auto& r : backend().records())
+        if (r.kind == NullRenderBackend::Kind::Blit && r.shader == ShaderNames::RadialBlur)
+            passes.push_back(r.pass);
+    EXPECT_EQ(passes, (std::vector<int>{0, 2})) << "blurred, then laid over the frame";
+    EXPECT_EQ(blur->lastBlurWidth, 12);
+    EXPECT_EQ(blur->lastBlurHeight, 9);
+    EXPECT_EQ(RenderTexture::TemporariesInUse(), 0) << "both targets handed back";
+}
+
 TEST_F(CameraEffectTest, SwitchesItselfOffWithoutImageEffects) {
     ASSERT_FALSE(Graphics::supportsImageEffects());  // the null device
     auto* blur = MakeCamera("Main Camera")->gameObject()->AddComponent<CameraEffect>();
