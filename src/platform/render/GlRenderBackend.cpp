@@ -20,6 +20,7 @@ struct GlMesh : GpuResource {
     std::shared_ptr<bool> alive;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei vertexCount = 0, indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_SHORT;
     size_t bytes = 0;  // vertex plus index storage
     void Account(size_t newBytes);
     ~GlMesh() override {
@@ -539,7 +540,8 @@ bool GlRenderBackend::UploadMesh(const Mesh& mesh) {
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(offsetof(V, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, normal)));
+        glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(V, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V, uv)));
         glEnableVertexAttribArray(3);
@@ -554,14 +556,15 @@ bool GlRenderBackend::UploadMesh(const Mesh& mesh) {
     MeshPacking::Packed packed;
     MeshPacking::Pack(mesh, packed);
     const size_t vertexBytes = packed.vertices.size() * sizeof(MeshPacking::Vertex);
-    const size_t indexBytes = packed.indices.size() * sizeof(uint32_t);
+    const size_t indexBytes = packed.indices.size();
     glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), packed.vertices.data(),
                  GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), packed.indices.data(),
                  GL_STATIC_DRAW);
     gm->vertexCount = static_cast<GLsizei>(packed.vertices.size());
-    gm->indexCount = static_cast<GLsizei>(packed.indices.size());
+    gm->indexCount = static_cast<GLsizei>(packed.indices.size() / static_cast<size_t>(packed.indexSize));
+    gm->indexType = packed.indexSize == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     gm->Account(vertexBytes + indexBytes);
     gm->version = mesh.version();
     ++gMeshMemory.uploads;
@@ -584,24 +587,29 @@ void GlRenderBackend::ReadBackReleasedMeshes(bool contextCurrent) {
             ++lost;
             continue;
         }
+        // Both mapped at once: the vertices on one copy target, the indices on the other.
+        const int indexSize = gm->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
         glBindBuffer(GL_COPY_READ_BUFFER, gm->vbo);
-        const auto* vertices = static_cast<const MeshPacking::Vertex*>(glMapBufferRange(
-            GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(gm->vertexCount * sizeof(MeshPacking::Vertex)),
-            GL_MAP_READ_BIT));
-        std::vector<MeshPacking::Vertex> vertexCopy;
-        if (vertices) vertexCopy.assign(vertices, vertices + gm->vertexCount);
-        glUnmapBuffer(GL_COPY_READ_BUFFER);
-        glBindBuffer(GL_COPY_READ_BUFFER, gm->ibo);
-        const auto* indices = static_cast<const uint32_t*>(
-            glMapBufferRange(GL_COPY_READ_BUFFER, 0,
-                             static_cast<GLsizeiptr>(gm->indexCount * sizeof(uint32_t)), GL_MAP_READ_BIT));
+        glBindBuffer(GL_COPY_WRITE_BUFFER, gm->ibo);
+        const void* vertices = glMapBufferRange(
+            GL_COPY_READ_BUFFER, 0,
+            static_cast<GLsizeiptr>(static_cast<size_t>(gm->vertexCount) * sizeof(MeshPacking::Vertex)),
+            GL_MAP_READ_BIT);
+        const void* indices = glMapBufferRange(
+            GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(static_cast<size_t>(gm->indexCount) * indexSize),
+            GL_MAP_READ_BIT);
         if (vertices && indices)
-            MeshPacking::Unpack(vertexCopy.data(), gm->vertexCount, indices, gm->indexCount, *mesh);
+            MeshPacking::Unpack(static_cast<const MeshPacking::Vertex*>(vertices), gm->vertexCount, indices,
+                                gm->indexCount, indexSize, *mesh);
         else
             ++lost;
-        glUnmapBuffer(GL_COPY_READ_BUFFER);
+        if (vertices) glUnmapBuffer(GL_COPY_READ_BUFFER);
+        if (indices) glUnmapBuffer(GL_COPY_WRITE_BUFFER);
     }
-    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    if (contextCurrent) {
+        glBindBuffer(GL_COPY_READ_BUFFER, 0);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    }
     if (lost)
         Log::Error("Render",
                    std::to_string(lost) +
@@ -624,7 +632,7 @@ void GlRenderBackend::DrawMeshInstanced(const Mesh& mesh, const Material& materi
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(InstanceData) * static_cast<size_t>(count)),
                  instances, GL_STREAM_DRAW);
     glBindVertexArray(gm->vao);
-    glDrawElementsInstanced(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr, count);
+    glDrawElementsInstanced(GL_TRIANGLES, gm->indexCount, gm->indexType, nullptr, count);
     Drawn(false);
 }
 
