@@ -1,6 +1,7 @@
 #include "race/presentation/looks/CarModelBuilder.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "platform/core/GameObject.h"
@@ -85,23 +86,36 @@ const Json& Entry(const char* section, const std::string& name) {
     return *it;
 }
 
-std::shared_ptr<Mesh> WheelMesh(const KartDesign& d, bool wide) {
-    auto m = std::make_shared<Mesh>("Wheel");
-    const float r = d.wheelRadius, w = wide ? 0.62f : 0.46f;
-    const Q axle = Q::Euler(0, 0, 90);
-    AddCylinder(*m, Vector3::zero(), r, w, d.tyre, 14, axle);
-    AddCylinder(*m, Vector3::zero(), r * 0.62f, w + 0.04f, d.rim, 10, axle);
-    // Spokes make the spin visible.
-    for (int k = 0; k < 3; ++k)
-        AddBox(*m, Vector3::zero(), {w + 0.08f, r * 1.15f, 0.12f}, Shade(d.rim, 0.6f),
-               Q::Euler(60.0f * k, 0, 0));
-    AddCylinder(*m, Vector3::zero(), r * 0.2f, w + 0.1f, Shade(d.rim, 0.5f), 8, axle);
-    Finish(*m);
-    return m;
+// Cars of one model (a rival of the player's type, the menu's showcase) share
+// their meshes: `model` names the design they are built from.
+std::shared_ptr<Mesh> CarMesh(const std::string& model, const char* part,
+                              const std::function<void(Mesh&)>& build) {
+    return SharedMesh("Cars", model + "/" + part, build);
 }
 
-void AddWheels(GameObject* body, const KartDesign& d, float frontZ, float rearZ, float track, bool wide) {
-    auto mesh = WheelMesh(d, wide);
+// A body built in full (its builder also works out where the wheels and seat go)
+// handed to the shared slot; an earlier live copy wins and this one is dropped.
+std::shared_ptr<Mesh> Shared(const std::string& model, const char* part, Mesh&& built) {
+    return CarMesh(model, part, [&built](Mesh& m) { m = std::move(built); });
+}
+
+std::shared_ptr<Mesh> WheelMesh(const std::string& model, const KartDesign& d, bool wide) {
+    return CarMesh(model, "Wheel", [&](Mesh& m) {
+        const float r = d.wheelRadius, w = wide ? 0.62f : 0.46f;
+        const Q axle = Q::Euler(0, 0, 90);
+        AddCylinder(m, Vector3::zero(), r, w, d.tyre, 14, axle);
+        AddCylinder(m, Vector3::zero(), r * 0.62f, w + 0.04f, d.rim, 10, axle);
+        // Spokes make the spin visible.
+        for (int k = 0; k < 3; ++k)
+            AddBox(m, Vector3::zero(), {w + 0.08f, r * 1.15f, 0.12f}, Shade(d.rim, 0.6f),
+                   Q::Euler(60.0f * k, 0, 0));
+        AddCylinder(m, Vector3::zero(), r * 0.2f, w + 0.1f, Shade(d.rim, 0.5f), 8, axle);
+    });
+}
+
+void AddWheels(GameObject* body, const std::string& model, const KartDesign& d, float frontZ, float rearZ,
+               float track, bool wide) {
+    auto mesh = WheelMesh(model, d, wide);
     // Left is -x: the side a positive road offset moves to.
     const Vector3 at[4] = {{-track / 2, d.wheelRadius, frontZ},
                            {track / 2, d.wheelRadius, frontZ},
@@ -217,27 +231,28 @@ void CommonCockpit(Mesh& m, const KartDesign& d, float seatY) {
     AddCylinder(m, {0, seatY + 0.72f, 0.55f}, 0.26f, 0.06f, {0.15f, 0.15f, 0.17f, 1}, 12, Q::Euler(55, 0, 0));
 }
 
-GameObject* AddDriver(GameObject* root, const std::string& name, const KartDesign& d, float seatY) {
+GameObject* AddDriver(GameObject* root, const std::string& model, const std::string& name,
+                      const KartDesign& d, float seatY) {
     GameObject* driver = GameObject::Create(name, root->transform());
     driver->transform()->SetLocalPosition({0, seatY, -0.35f});
-    auto skin = std::make_shared<Mesh>("DriverSkin");
-    AddBox(*skin, {0, 0.55f, 0}, {0.7f, 0.8f, 0.45f}, d.suit);                    // torso
-    AddBox(*skin, {0, 0.5f, 0.01f}, {0.72f, 0.12f, 0.47f}, Shade(d.suit, 0.6f));  // belt
-    for (float s : {1.0f, -1.0f})
-        AddBox(*skin, {s * 0.2f, 0.2f, 0.45f}, {0.26f, 0.26f, 0.9f}, Shade(d.suit, 0.8f));
-    Finish(*skin);
+    auto skin = CarMesh(model, "DriverSkin", [&](Mesh& m) {
+        AddBox(m, {0, 0.55f, 0}, {0.7f, 0.8f, 0.45f}, d.suit);                    // torso
+        AddBox(m, {0, 0.5f, 0.01f}, {0.72f, 0.12f, 0.47f}, Shade(d.suit, 0.6f));  // belt
+        for (float s : {1.0f, -1.0f})
+            AddBox(m, {s * 0.2f, 0.2f, 0.45f}, {0.26f, 0.26f, 0.9f}, Shade(d.suit, 0.8f));
+    });
     AddMeshObject(driver->transform(), name + "Skin", skin, VertexLit());
-    auto head = std::make_shared<Mesh>("Helmet");
-    AddSphere(*head, {0, 0.25f, 0}, 0.36f, d.helmet, Vector3::one(), 7, 12);
-    AddBox(*head, {0, 0.25f, 0.24f}, {0.5f, 0.2f, 0.2f}, d.visor);
-    AddBox(*head, {0, 0.48f, -0.05f}, {0.1f, 0.1f, 0.55f}, Shade(d.accent, 1.0f));
-    Finish(*head);
+    auto head = CarMesh(model, "Helmet", [&](Mesh& m) {
+        AddSphere(m, {0, 0.25f, 0}, 0.36f, d.helmet, Vector3::one(), 7, 12);
+        AddBox(m, {0, 0.25f, 0.24f}, {0.5f, 0.2f, 0.2f}, d.visor);
+        AddBox(m, {0, 0.48f, -0.05f}, {0.1f, 0.1f, 0.55f}, Shade(d.accent, 1.0f));
+    });
     GameObject* h = AddMeshObject(driver->transform(), "Head", head, VertexLit());
     h->transform()->SetLocalPosition({0, 1.0f, 0});
-    auto arm = std::make_shared<Mesh>("Arm");
-    AddBox(*arm, {0, -0.05f, 0.3f}, {0.2f, 0.2f, 0.65f}, d.suit);
-    AddSphere(*arm, {0, -0.05f, 0.65f}, 0.12f, Shade(d.trim, 1.2f), Vector3::one(), 4, 6);
-    Finish(*arm);
+    auto arm = CarMesh(model, "Arm", [&](Mesh& m) {
+        AddBox(m, {0, -0.05f, 0.3f}, {0.2f, 0.2f, 0.65f}, d.suit);
+        AddSphere(m, {0, -0.05f, 0.65f}, 0.12f, Shade(d.trim, 1.2f), Vector3::one(), 4, 6);
+    });
     for (float s : {1.0f, -1.0f}) {
         GameObject* a = AddMeshObject(driver->transform(), s > 0 ? "ArmR" : "ArmL", arm, VertexLit());
         a->transform()->SetLocalPosition({s * 0.45f, 0.82f, 0.05f});
@@ -286,7 +301,8 @@ GameObject* BuildKart(const std::string& name, Transform* parent) {
     const KartDesign d = ReadKart(Entry("karts", name), "Looks/Cars karts." + name);
     GameObject* root = GameObject::Create(name, parent);
     root->AddComponent<KartWheelsBinder>();
-    auto mesh = std::make_shared<Mesh>(name + "Body");
+    Mesh built(name + "Body");
+    Mesh* mesh = &built;
     float seatY = 0.55f;
     if (d.style == "buggy") {
         BuggyBody(*mesh, d);
@@ -302,12 +318,13 @@ GameObject* BuildKart(const std::string& name, Transform* parent) {
         SleekBody(*mesh, d);
     }
     CommonCockpit(*mesh, d, seatY);
-    Finish(*mesh);
-    GameObject* body = AddMeshObject(root->transform(), name + "che", mesh, VertexLit());
+    const std::string model = "Karts/" + name;
+    GameObject* body =
+        AddMeshObject(root->transform(), name + "che", Shared(model, "Body", std::move(built)), VertexLit());
     const float track = d.width - 0.25f;
-    AddWheels(body, d, d.length / 2 - 0.55f, -d.length / 2 + 0.6f, track,
+    AddWheels(body, model, d, d.length / 2 - 0.55f, -d.length / 2 + 0.6f, track,
               d.style == "buggy" || d.style == "armoured");
-    AddDriver(root, name, d, seatY);
+    AddDriver(root, model, name, d, seatY);
     AddKartAnimator(root, name);
     return root;
 }
@@ -318,20 +335,22 @@ GameObject* BuildTrafficModel(const std::string& name, Transform* parent) {
         // Rival-style karts with a stock driver; they share the kart layout.
         GameObject* root = GameObject::Create(name, parent);
         root->AddComponent<KartWheelsBinder>();
-        auto mesh = std::make_shared<Mesh>(name + "Body");
         KartDesign k = d;
         k.trim = Shade(d.body, 0.4f);
-        SleekBody(*mesh, k);
-        CommonCockpit(*mesh, k, 0.55f);
-        Finish(*mesh);
+        const std::string model = "Traffic/" + name;
+        auto mesh = CarMesh(model, "Body", [&](Mesh& m) {
+            SleekBody(m, k);
+            CommonCockpit(m, k, 0.55f);
+        });
         GameObject* body = AddMeshObject(root->transform(), name + "che", mesh, VertexLit());
-        AddWheels(body, k, k.length / 2 - 0.55f, -k.length / 2 + 0.6f, k.width - 0.25f, false);
-        AddDriver(root, name, k, 0.55f);
+        AddWheels(body, model, k, k.length / 2 - 0.55f, -k.length / 2 + 0.6f, k.width - 0.25f, false);
+        AddDriver(root, model, name, k, 0.55f);
         return root;
     }
     GameObject* root = GameObject::Create(name, parent);
     root->AddComponent<KartWheelsBinder>();
-    auto mesh = std::make_shared<Mesh>(name + "Body");
+    Mesh built(name + "Body");
+    Mesh* mesh = &built;
     KartDesign k = d;
     k.wheelRadius = d.style == "truck" ? 0.62f : 0.48f;
     float w = 2.3f, L = 4.5f, front = 1.45f, rear = -1.45f;
@@ -394,9 +413,10 @@ GameObject* BuildTrafficModel(const std::string& name, Transform* parent) {
         front = L / 2 - 1.0f;
         rear = -2.8f;
     }
-    Finish(*mesh);
-    GameObject* body = AddMeshObject(root->transform(), name + "che", mesh, VertexLit());
-    AddWheels(body, k, front, rear, w - 0.2f, d.style == "truck");
+    const std::string model = "Traffic/" + name;
+    GameObject* body =
+        AddMeshObject(root->transform(), name + "che", Shared(model, "Body", std::move(built)), VertexLit());
+    AddWheels(body, model, k, front, rear, w - 0.2f, d.style == "truck");
     return root;
 }
 
@@ -415,10 +435,8 @@ GameObject* BuildMecha(const std::string& name, Transform* parent) {
 
     GameObject* root = GameObject::Create(name, parent);
     auto part = [&](const char* partName, Vector3 at, const std::function<void(Mesh&)>& draw) {
-        auto m = std::make_shared<Mesh>(std::string(partName));
-        draw(*m);
-        Finish(*m);
-        GameObject* go = AddMeshObject(root->transform(), partName, m, VertexLit());
+        GameObject* go = AddMeshObject(root->transform(), partName, CarMesh("Mechas/" + name, partName, draw),
+                                       VertexLit());
         go->transform()->SetLocalPosition(at * u);
         return go;
     };

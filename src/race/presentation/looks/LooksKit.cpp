@@ -374,6 +374,25 @@ void Finish(Mesh& m) {
     m.RecalculateBounds();
 }
 
+std::shared_ptr<Mesh> SharedMesh(std::string_view family, const std::string& name,
+                                 const std::function<void(Mesh&)>& build) {
+    // Weak: a mesh goes with the last look that shows it.
+    static std::map<std::string, std::weak_ptr<Mesh>, std::less<>> cache;
+    static unsigned generation = 0;
+    if (generation != DocumentGeneration()) {
+        cache.clear();
+        generation = DocumentGeneration();
+    }
+    std::string key = std::string(family) + "/" + name;
+    std::weak_ptr<Mesh>& slot = cache[std::move(key)];
+    if (auto mesh = slot.lock()) return mesh;
+    auto mesh = std::make_shared<Mesh>(name);
+    build(*mesh);
+    Finish(*mesh);
+    slot = mesh;
+    return mesh;
+}
+
 std::shared_ptr<Material> VertexLit() {
     static auto m = MakeVertexMaterial("Mobile/Diffuse", "LooksVertexLit");
     return m;

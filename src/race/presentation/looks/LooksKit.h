@@ -5,6 +5,7 @@
 // cannot change a seeded race), value noise, shape appends with vertex colours,
 // and the few materials and textures every look shares.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,6 +94,13 @@ void AppendFast(Mesh& m, const Mesh& shape, Vector3 position, Quaternion rotatio
                 Vector3 scale = Vector3::one());
 // Flat normals for meshes built by AddQuad without them; bounds refreshed.
 void Finish(Mesh& m);
+
+// The mesh `name` of the look family `family` ("Pickups", "Props" ...): built by
+// `build` (then finished) the first time, and the same mesh again while any
+// look still holds it, so pooled copies share one geometry and one GPU copy.
+// Rebuilt once the documents are reloaded.
+std::shared_ptr<Mesh> SharedMesh(std::string_view family, const std::string& name,
+                                 const std::function<void(Mesh&)>& build);
 
 // The lit material that shows vertex colours (shared by every merged look).
 std::shared_ptr<Material> VertexLit();

@@ -1,6 +1,7 @@
 #include "race/presentation/looks/PropItemModels.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "platform/core/GameObject.h"
@@ -21,13 +22,14 @@ const Color kSun = C(0xffc21f), kOrange = C(0xff9a1f), kCherry = C(0xf2473a), kM
             kBolt = C(0xfff06a), kSky = C(0x8fe3ff);
 constexpr float kPi = 3.14159265f;
 
-GameObject* Part(Transform* parent, const std::string& name, const std::shared_ptr<Mesh>& mesh, bool glow = false) {
-    Finish(*mesh);
+GameObject* Part(Transform* parent, const std::string& name, const std::shared_ptr<Mesh>& mesh,
+                 bool glow = false) {
     return AddMeshObject(parent, name, mesh, glow ? VertexGlow() : VertexLit());
 }
 
-std::shared_ptr<Mesh> NewMesh(const std::string& name) {
-    return std::make_shared<Mesh>(name);
+// Every pooled copy of a prop shows the same geometry: built once, shared.
+std::shared_ptr<Mesh> PropMesh(const std::string& name, const std::function<void(Mesh&)>& build) {
+    return SharedMesh("Props", name, build);
 }
 
 // Lying along +z, nose forward, at the height of a car's roof.
@@ -109,9 +111,7 @@ GameObject* Build(const std::string& name, Transform* parent) {
     GameObject* root = GameObject::Create("Model", parent);
     Transform* t = root->transform();
     auto one = [&](void (*recipe)(Mesh&), bool glow = false) {
-        auto mesh = NewMesh(name);
-        recipe(*mesh);
-        Part(t, "Mesh", mesh, glow);
+        Part(t, "Mesh", PropMesh(name, recipe), glow);
     };
     if (name == "MissileBehaviour") {
         // Seen from behind the car it flies ahead of, so drawn large enough
@@ -119,9 +119,8 @@ GameObject* Build(const std::string& name, Transform* parent) {
         one(Missile);
         t->SetLocalScale(Vector3::one() * 1.6f);
     } else if (name == "GreenTurtleShellBehaviour" || name == "RedTurtleShellBehaviour") {
-        auto mesh = NewMesh(name);
-        ShellModel(*mesh, name == "RedTurtleShellBehaviour" ? kCherry : kMint);
-        Part(t, "Mesh", mesh);
+        const Color shell = name == "RedTurtleShellBehaviour" ? kCherry : kMint;
+        Part(t, "Mesh", PropMesh(name, [shell](Mesh& m) { ShellModel(m, shell); }));
     } else if (name == "MineBehaviour") {
         one(Mine);
     } else if (name == "FlyBombBehaviour") {
@@ -130,25 +129,18 @@ GameObject* Build(const std::string& name, Transform* parent) {
         one(Banana);
     } else if (name == "GlovesBehaviour") {
         for (float side : {1.0f, -1.0f}) {
-            auto mesh = NewMesh(name);
-            Glove(*mesh, side);
-            GameObject* g = Part(t, side > 0 ? "LeftGlove" : "RightGlove", mesh);
+            const std::string part = side > 0 ? "LeftGlove" : "RightGlove";
+            GameObject* g = Part(t, part, PropMesh(name + part, [side](Mesh& m) { Glove(m, side); }));
             g->transform()->SetLocalPosition({side * 1.7f, 0.9f, 0.6f});
         }
     } else if (name == "FireBallBehaviour") {
         for (int k = 0; k < 3; ++k) {
-            auto mesh = NewMesh(name);
-            FireBall(*mesh);
-            GameObject* ball = Part(t, "Fire" + std::to_string(k), mesh, true);
+            GameObject* ball = Part(t, "Fire" + std::to_string(k), PropMesh(name, FireBall), true);
             const float a = static_cast<float>(k) * 120.0f * kPi / 180.0f;
             ball->transform()->SetLocalPosition({std::cos(a) * 3.0f, 1.0f, std::sin(a) * 3.0f});
         }
     } else if (name == "LightingBehaviour") {
-        auto mesh = NewMesh(name);
-        Lighting(*mesh);
-        GameObject* column = AddMeshObject(t, "Mesh", mesh, VertexAdditive());
-        (void)column;
-        Finish(*mesh);
+        AddMeshObject(t, "Mesh", PropMesh(name, Lighting), VertexAdditive());
     } else {
         GameObject::Destroy(root);
         return nullptr;

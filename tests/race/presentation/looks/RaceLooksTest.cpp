@@ -11,9 +11,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
-#include "race/presentation/looks/LooksRaceScene.h"
 #include "data/DataTables.h"
 #include "data/GameLevelData.h"
 #include "data/ItemTemplates.h"
@@ -30,13 +30,15 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Prefabs.h"
 #include "race/cars/CarMove.h"
-#include "race/presentation/CarParticleType.h"
 #include "race/cars/PlayerWheelsRotation.h"
-#include "race/road/RoadPathManager.h"
+#include "race/presentation/CarParticleType.h"
 #include "race/presentation/looks/CarModelBuilder.h"
 #include "race/presentation/looks/EnvironmentBuilder.h"
 #include "race/presentation/looks/LooksKit.h"
+#include "race/presentation/looks/LooksRaceScene.h"
 #include "race/presentation/looks/LooksTheme.h"
+#include "race/presentation/looks/PropItemModels.h"
+#include "race/road/RoadPathManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -472,6 +474,63 @@ TEST_F(RaceLooksTest, RacingCarCarriesBothFormsAndTurnsItsWheels) {
     EXPECT_GT(Quaternion::Angle(before, wheels[0]->transform()->localRotation()), 1.0f);
     // A race view stays well inside the draw budget.
     EXPECT_LT(RenderSystem::Get()->drawCalls(), 300);
+}
+
+std::vector<std::shared_ptr<Mesh>> MeshesOf(GameObject* model) {
+    std::vector<std::shared_ptr<Mesh>> out;
+    for (MeshRenderer* r : model->GetComponentsInChildren<MeshRenderer>(true)) out.push_back(r->mesh());
+    return out;
+}
+
+// Pools hold many copies of a pick-up, a prop or a car: they must share one
+// geometry (and so one GPU copy), the share must end with the last copy, and
+// two different looks must never share.
+TEST_F(RaceLooksTest, CopiesOfALookShareItsMeshesWhileAnyLives) {
+    struct Case {
+        const char* what;
+        std::function<GameObject*(const std::string& name)> build;
+        std::string name, other;
+    };
+    const auto karts = CarModelBuilder::KartNames();
+    ASSERT_GE(karts.size(), 2u);
+    const Case cases[] = {
+        {"pick-up", [](const std::string& n) { return Prefabs::Instantiate("Items/" + n); }, "SmallCoin",
+         "BigCoin"},
+        {"prop", [](const std::string& n) { return PropItemModels::Build(n, nullptr); }, "GlovesBehaviour",
+         "FireBallBehaviour"},
+        {"kart", [](const std::string& n) { return CarModelBuilder::BuildKart(n, nullptr); }, karts[0],
+         karts[1]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* a = c.build(c.name);
+        GameObject* b = c.build(c.name);
+        GameObject* other = c.build(c.other);
+        ASSERT_TRUE(a && b && other);
+        const auto meshesA = MeshesOf(a), meshesB = MeshesOf(b), meshesOther = MeshesOf(other);
+        ASSERT_FALSE(meshesA.empty());
+        EXPECT_EQ(meshesA, meshesB);
+        for (const auto& m : meshesA) {
+            EXPECT_TRUE(m->releaseAfterUpload) << m->name;
+            EXPECT_EQ(m->vertices.capacity(), m->vertices.size()) << m->name;
+            for (const auto& o : meshesOther) EXPECT_NE(m, o) << m->name;
+        }
+        // A reloaded document gives new meshes, even while the old ones live.
+        LooksKit::ReloadDocuments();
+        GameObject* reloaded = c.build(c.name);
+        EXPECT_NE(MeshesOf(reloaded).front(), meshesA.front());
+        for (GameObject* g : {a, b, other, reloaded}) GameObject::DestroyImmediate(g);
+    }
+}
+
+TEST_F(RaceLooksTest, ASharedMeshGoesWithTheLastLookThatShowsIt) {
+    GameObject* a = Prefabs::Instantiate("Items/SmallCoin");
+    GameObject* b = Prefabs::Instantiate("Items/SmallCoin");
+    const std::weak_ptr<Mesh> mesh = MeshesOf(a).front();
+    GameObject::DestroyImmediate(a);
+    EXPECT_FALSE(mesh.expired());
+    GameObject::DestroyImmediate(b);
+    EXPECT_TRUE(mesh.expired());
 }
 
 TEST_F(RaceLooksTest, BrokenLookDocumentIsNamedAndTheDefaultsServe) {
