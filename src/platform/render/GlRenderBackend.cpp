@@ -616,6 +616,12 @@ void GlRenderBackend::ReadBackReleasedMeshes(bool contextCurrent) {
                        " meshes lost their only copy: the render system went after its window's GL context");
 }
 
+void GlRenderBackend::PrepareMesh(const Mesh& mesh) {
+    UploadMesh(mesh);
+    // Called between draws (while scenes are built): leave no mesh's state bound.
+    glBindVertexArray(0);
+}
+
 void GlRenderBackend::DrawMeshInstanced(const Mesh& mesh, const Material& material, int pass,
                                         const InstanceData* instances, int count,
                                         const FrameConstants& frame) {

@@ -20,6 +20,7 @@ public:
     void EndFrame() override;
     void SetTarget(RenderTexture* target, RectInt viewport) override;
     void Clear(bool color, bool depth, Color clearColor) override;
+    void PrepareMesh(const Mesh& mesh) override;
     void DrawMeshInstanced(const Mesh& mesh, const Material& material, int pass,
                            const InstanceData* instances, int count, const FrameConstants& frame) override;
     void DrawDynamic(const DynamicGeometry& geometry, const Material& material, int pass,

@@ -32,6 +32,9 @@ public:
     // Where the next clears and draws go; null target = the screen.
     virtual void SetTarget(RenderTexture* target, RectInt viewport) = 0;
     virtual void Clear(bool color, bool depth, Color clearColor) = 0;
+    // Makes the GPU copy of a finished mesh now instead of at its first draw, so
+    // that a mesh marked releaseAfterUpload holds its compact GPU form only.
+    virtual void PrepareMesh(const Mesh& /*mesh*/) {}
     virtual void DrawMeshInstanced(const Mesh& mesh, const Material& material, int pass,
                                    const InstanceData* instances, int count, const FrameConstants& frame) = 0;
     virtual void DrawDynamic(const DynamicGeometry& geometry, const Material& material, int pass,

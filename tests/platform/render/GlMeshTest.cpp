@@ -97,6 +97,28 @@ TEST_F(GlMeshTest, ReleasedArraysComeBackAndDrawTheSameOnANewBackend) {
     EXPECT_FALSE(mesh->hasArrays());
 }
 
+// A look prepared while its scene is built holds only its GPU form from then on,
+// draws from it without a second upload, and looks as one uploaded at its first draw.
+TEST_F(GlMeshTest, APreparedMeshDrawsFromItsEarlyUpload) {
+    auto drawnFirst = Ball();
+    Stage(drawnFirst);
+    const auto expected = Frame();
+    GameObject::DestroyImmediate(GameObject::Find("Model"));
+
+    auto prepared = Ball();
+    prepared->releaseAfterUpload = true;
+    const uint64_t uploads = GlRenderBackend::meshMemory().uploads;
+    gl->renderSystem()->backend().PrepareMesh(*prepared);
+    EXPECT_FALSE(prepared->hasArrays());
+    EXPECT_EQ(GlRenderBackend::meshMemory().uploads, uploads + 1);
+    GameObject* go = GameObject::Create("Model");
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetMesh(prepared);
+    r->SetSharedMaterial(Material::Create("Mobile/Diffuse"));
+    EXPECT_EQ(Frame(), expected);
+    EXPECT_EQ(GlRenderBackend::meshMemory().uploads, uploads + 1);
+}
+
 TEST_F(GlMeshTest, MeshesNotMarkedKeepTheirArraysAndRedrawEdits) {
     auto mesh = Ball();
     Stage(mesh);

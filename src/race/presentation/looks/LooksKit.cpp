@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/resources/Resources.h"
 
 namespace LooksKit {
@@ -422,6 +423,10 @@ GameObject* AddMeshObject(Transform* parent, std::string name, std::shared_ptr<M
         mesh->releaseAfterUpload = true;
         if (mesh->hasArrays()) mesh->ShrinkToFit();
     }
+    // Uploaded now: a look out of view (scenery far along the loop, a pooled
+    // pick-up not yet laid) holds its compact GPU form, not its arrays.
+    if (mesh)
+        if (RenderSystem* rs = RenderSystem::Get()) rs->backend().PrepareMesh(*mesh);
     auto* r = go->AddComponent<MeshRenderer>();
     r->SetMesh(std::move(mesh));
     r->SetSharedMaterial(std::move(material));
