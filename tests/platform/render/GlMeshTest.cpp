@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderBackend.h"
+#include "platform/render/GlWindow.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenGl.h"
@@ -64,6 +66,10 @@ protected:
         return m;
     }
     std::optional<OffscreenGl> gl;
+};
+
+struct AssertFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 TEST_F(GlMeshTest, ReleasedArraysComeBackAndDrawTheSameOnANewBackend) {
@@ -148,5 +154,34 @@ TEST_F(GlMeshTest, IndicesPastTheShortRangeDrawTheRightVertices) {
         GameObject::DestroyImmediate(GameObject::Find("Sun"));
         GameObject::DestroyImmediate(GameObject::Find("Main Camera"));
     }
+}
+
+// Closing the window before the render system takes the only copy of a released
+// mesh with it: that is said at once, and a later draw stops at the assert
+// instead of drawing nothing.
+TEST_F(GlMeshTest, AMeshLostWithItsContextIsReportedAndNeverDrawnEmpty) {
+    gl.reset();
+    WindowOptions o;
+    o.width = o.height = kSize;
+    o.vsync = false;
+    std::string error;
+    auto window = GlWindow::Create(o, &error);
+    ASSERT_NE(window, nullptr) << error;
+    RenderSystem* rs = RenderSystem::Install(window.get());
+    auto mesh = Ball();
+    mesh->releaseAfterUpload = true;
+    rs->backend().PrepareMesh(*mesh);
+    ASSERT_FALSE(mesh->hasArrays());
+    window.reset();
+    RenderSystem::Uninstall();
+    EXPECT_TRUE(LogContains("1 meshes lost their only copy"));
+    EXPECT_FALSE(mesh->hasArrays());
+
+    ASSERT_TRUE(Open());
+    AssertHandler old = SetAssertHandler([](const char*, const char*, int, std::string_view message) {
+        throw AssertFailure(std::string(message));
+    });
+    EXPECT_THROW(gl->renderSystem()->backend().PrepareMesh(*mesh), AssertFailure);
+    SetAssertHandler(std::move(old));
 }
 }  // namespace
