@@ -223,22 +223,36 @@ void GlRenderBackend::BeginFrame(int, int) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     target_ = nullptr;
     ++frame_;
+    if (sceneReleaseDue_ && frame_ - sceneChangeFrame_ > static_cast<uint64_t>(sceneSettleFrames)) {
+        sceneReleaseDue_ = false;
+        // Not bound since the change: idle for longer than the frames since.
+        ReleaseTextures(static_cast<int64_t>(frame_ - sceneChangeFrame_) - 1, "after the scene change");
+    }
     if (idleFramesBeforeRelease > 0 && frame_ % 30 == 0) ReleaseIdleTextures();
 }
 
 int GlRenderBackend::ReleaseIdleTextures() {
+    return ReleaseTextures(idleFramesBeforeRelease,
+                           "after " + std::to_string(idleFramesBeforeRelease) + " idle frames");
+}
+
+void GlRenderBackend::SceneChanged() {
+    sceneChangeFrame_ = frame_;
+    sceneReleaseDue_ = true;
+}
+
+int GlRenderBackend::ReleaseTextures(int64_t idleFrames, const std::string& why) {
     // Only what can be had again: a texture whose pixel source makes it anew, and
     // render targets, which their cameras fill before anything samples them.
     std::vector<Texture*> idle;
     for (GlTexture* gt : LiveTextures())
-        if (gt->alive == alive_ && gt->owner && frame_ - gt->lastUsed > static_cast<uint64_t>(idleFramesBeforeRelease) &&
+        if (gt->alive == alive_ && gt->owner && static_cast<int64_t>(frame_ - gt->lastUsed) > idleFrames &&
             (gt->owner->hasPixelSource() || gt->owner->isRenderTexture()))
             idle.push_back(gt->owner);
     for (Texture* t : idle) {
         if (TextureLogOn())
-            Log::Info("Render", "texture released after " + std::to_string(idleFramesBeforeRelease) +
-                                    " idle frames '" + t->name + "' " + std::to_string(t->width()) + "x" +
-                                    std::to_string(t->height()));
+            Log::Info("Render", "texture released " + why + " '" + t->name + "' " +
+                                    std::to_string(t->width()) + "x" + std::to_string(t->height()));
         t->gpu.reset();
     }
     return static_cast<int>(idle.size());

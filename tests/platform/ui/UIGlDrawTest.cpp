@@ -7,10 +7,12 @@
 #include <cstdlib>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
@@ -199,6 +201,77 @@ TEST_F(UIGlDrawTest, IdleCopiesThatCanBeHadAgainAreReleasedAndComeBackOnUse) {
     EXPECT_EQ(made, 1) << "drawn again: the pixels come from the source";
     EXPECT_GT(At(160, 80).r, 240);
     EXPECT_LT(At(160, 160).r, 10);
+}
+
+TEST_F(UIGlDrawTest, WhatOnlyTheOldSceneDrewGoesSoonAfterASceneChange) {
+    auto& gl = dynamic_cast<GlRenderBackend&>(rs->backend());
+    gl.sceneSettleFrames = 3;
+    const std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 255, 255, 255};
+    int made = 0, sharedMade = 0;
+    auto sourced = Texture::FromPixels(1, 2, rgba);
+    sourced->SetPixelSource([&](std::vector<uint8_t>& out) {
+        ++made;
+        out = rgba;
+        return true;
+    });
+    auto shared = Texture::FromPixels(1, 2, rgba);  // both scenes draw it
+    shared->SetPixelSource([&](std::vector<uint8_t>& out) {
+        ++sharedMade;
+        out = rgba;
+        return true;
+    });
+    auto plain = Texture::FromPixels(1, 2, rgba);
+    auto target = RenderTexture::Create(16, 16, 24);
+    SpriteFrame frames[3];
+    Texture* pages[3] = {sourced.get(), plain.get(), shared.get()};
+    for (int i = 0; i < 3; ++i) {
+        frames[i].name = "scene";
+        frames[i].page = pages[i];
+        frames[i].uvMin = {0, 0};
+        frames[i].uvMax = {1, 1};
+        frames[i].size = {100, 100};
+    }
+    auto build = [&](std::vector<SpriteFrame*> drawn, bool stage) {
+        return [&, drawn, stage] {
+            GameObject::Create("Main Camera")->AddComponent<Camera>();
+            UIRoot* r = GameObject::Create("UIRoot")->AddComponent<UIRoot>();
+            for (SpriteFrame* f : drawn) {
+                auto* s = GameObject::Create("Quad", r->transform())->AddComponent<UISprite>();
+                s->SetSize(100, 100);
+                s->color = Color(1, 1, 1, 1);
+                s->SetFrame(f);
+            }
+            if (stage) GameObject::Create("Stage")->AddComponent<Camera>()->targetTexture = target;
+        };
+    };
+    SceneManager::Register("TexturesOld",
+                           SceneDefinition{{}, build({&frames[0], &frames[1], &frames[2]}, true)});
+    SceneManager::Register("TexturesNew", SceneDefinition{{}, build({&frames[2]}, false)});
+    auto run = [](int n) {
+        for (int i = 0; i < n; ++i) Engine::Get().Frame(1.0f / 60);
+    };
+    SceneManager::LoadScene("TexturesOld");
+    run(2);
+    ASSERT_NE(sourced->gpu, nullptr);
+    ASSERT_NE(plain->gpu, nullptr);
+    ASSERT_NE(target->gpu, nullptr);
+    const size_t held = GlRenderBackend::textureMemory().bytes;
+    SceneManager::LoadScene("TexturesNew");
+    run(3);
+    EXPECT_NE(sourced->gpu, nullptr) << "the new scene has its first frames to draw what it uses";
+    run(1);
+    EXPECT_EQ(sourced->gpu, nullptr) << "a source makes it again: not kept for the idle rule";
+    EXPECT_EQ(target->gpu, nullptr) << "a render target is refilled by its camera: not kept either";
+    EXPECT_NE(plain->gpu, nullptr) << "a texture with no source keeps its only copy";
+    EXPECT_NE(shared->gpu, nullptr) << "drawn by the new scene too: kept";
+    EXPECT_EQ(GlRenderBackend::textureMemory().bytes, held - rgba.size() - 16 * 16 * 8);
+    EXPECT_EQ(made + sharedMade, 0);
+
+    SceneManager::LoadScene("TexturesOld");
+    run(1);
+    EXPECT_EQ(made, 1) << "drawn again: the pixels come from the source";
+    EXPECT_EQ(sharedMade, 0);
+    EXPECT_NE(target->gpu, nullptr);
 }
 
 TEST_F(UIGlDrawTest, TextFromTheCoveragePageDrawsInItsColourWithNoBoxAroundIt) {
