@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/GameObject.h"
@@ -201,6 +202,63 @@ TEST_F(UIGlDrawTest, IdleCopiesThatCanBeHadAgainAreReleasedAndComeBackOnUse) {
     EXPECT_EQ(made, 1) << "drawn again: the pixels come from the source";
     EXPECT_GT(At(160, 80).r, 240);
     EXPECT_LT(At(160, 160).r, 10);
+}
+
+TEST_F(UIGlDrawTest, ATextureReadInBandsDrawsAsTheWholeImageWouldAndFallsBackWhenBandsFail) {
+    // 1 x 200: the lower 100 rows black, the upper 100 white (rows bottom-up):
+    // more rows than one band, and a last band that is not full.
+    const int rows = 200;
+    std::vector<uint8_t> rgba(static_cast<size_t>(rows) * 4, 255);
+    for (int y = 0; y < rows / 2; ++y) std::fill_n(&rgba[static_cast<size_t>(y) * 4], 3, 0);
+    struct Case {
+        const char* what;
+        bool bandsFail;  // after handing over a first band of wrong colours
+        int made;        // whole images made by the pixel source
+    };
+    for (const Case& c : {Case{"bands", false, 0}, Case{"bands fail half way", true, 1}}) {
+        SCOPED_TRACE(c.what);
+        auto tex = Texture::FromPixels(1, rows, rgba);
+        tex->filterMode = FilterMode::Point;
+        int made = 0, bands = 0;
+        tex->SetPixelSource([&](std::vector<uint8_t>& out) {
+            ++made;
+            out = rgba;
+            return true;
+        });
+        tex->SetBandSource([&](int bandRows, const Texture::BandSink& put) {
+            for (int first = 0; first < rows; first += bandRows) {
+                const int n = std::min(bandRows, rows - first);
+                ++bands;
+                if (c.bandsFail) {
+                    std::vector<uint8_t> red(static_cast<size_t>(n) * 4, 0);
+                    for (int i = 0; i < n; ++i)
+                        red[static_cast<size_t>(i) * 4] = red[static_cast<size_t>(i) * 4 + 3] = 255;
+                    put(first, n, red.data());
+                    return false;
+                }
+                put(first, n, &rgba[static_cast<size_t>(first) * 4]);
+            }
+            return true;
+        });
+        ASSERT_TRUE(tex->ReleasePixels());
+        SpriteFrame frame;
+        frame.name = "bands";
+        frame.page = tex.get();
+        frame.uvMin = {0, 0};
+        frame.uvMax = {1, 1};
+        frame.size = {100, 100};
+        UISprite* quad = Quad({0, 0}, {600, 600}, Color(1, 1, 1, 1));
+        quad->SetFrame(&frame);
+        Engine::Get().Frame(1.0f / 60);
+        EXPECT_GT(bands, c.bandsFail ? 0 : 1);
+        EXPECT_EQ(made, c.made);
+        EXPECT_FALSE(tex->hasPixels()) << "no whole copy kept";
+        const Px top = At(160, 40), bottom = At(160, 200);
+        EXPECT_GT(top.r + top.g + top.b, 3 * 240) << "upper half white";
+        EXPECT_LT(bottom.r + bottom.g + bottom.b, 3 * 10) << "lower half black";
+        GameObject::Destroy(quad->gameObject());
+        Engine::Get().Frame(1.0f / 60);
+    }
 }
 
 TEST_F(UIGlDrawTest, WhatOnlyTheOldSceneDrewGoesSoonAfterASceneChange) {
