@@ -15,6 +15,8 @@
 
 namespace {
 constexpr GLuint kInstanceAttrib = 4;  // 4..7 model columns, 8 colour
+// Rows a banded upload hands over at a time (an atlas page's band: 512 KB).
+constexpr int kUploadBandRows = 64;
 
 struct GlMesh : GpuResource {
     std::shared_ptr<bool> alive;
@@ -223,22 +225,36 @@ void GlRenderBackend::BeginFrame(int, int) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     target_ = nullptr;
     ++frame_;
+    if (sceneReleaseDue_ && frame_ - sceneChangeFrame_ > static_cast<uint64_t>(sceneSettleFrames)) {
+        sceneReleaseDue_ = false;
+        // Not bound since the change: idle for longer than the frames since.
+        ReleaseTextures(static_cast<int64_t>(frame_ - sceneChangeFrame_) - 1, "after the scene change");
+    }
     if (idleFramesBeforeRelease > 0 && frame_ % 30 == 0) ReleaseIdleTextures();
 }
 
 int GlRenderBackend::ReleaseIdleTextures() {
+    return ReleaseTextures(idleFramesBeforeRelease,
+                           "after " + std::to_string(idleFramesBeforeRelease) + " idle frames");
+}
+
+void GlRenderBackend::SceneChanged() {
+    sceneChangeFrame_ = frame_;
+    sceneReleaseDue_ = true;
+}
+
+int GlRenderBackend::ReleaseTextures(int64_t idleFrames, const std::string& why) {
     // Only what can be had again: a texture whose pixel source makes it anew, and
     // render targets, which their cameras fill before anything samples them.
     std::vector<Texture*> idle;
     for (GlTexture* gt : LiveTextures())
-        if (gt->alive == alive_ && gt->owner && frame_ - gt->lastUsed > static_cast<uint64_t>(idleFramesBeforeRelease) &&
+        if (gt->alive == alive_ && gt->owner && static_cast<int64_t>(frame_ - gt->lastUsed) > idleFrames &&
             (gt->owner->hasPixelSource() || gt->owner->isRenderTexture()))
             idle.push_back(gt->owner);
     for (Texture* t : idle) {
         if (TextureLogOn())
-            Log::Info("Render", "texture released after " + std::to_string(idleFramesBeforeRelease) +
-                                    " idle frames '" + t->name + "' " + std::to_string(t->width()) + "x" +
-                                    std::to_string(t->height()));
+            Log::Info("Render", "texture released " + why + " '" + t->name + "' " +
+                                    std::to_string(t->width()) + "x" + std::to_string(t->height()));
         t->gpu.reset();
     }
     return static_cast<int>(idle.size());
@@ -316,6 +332,29 @@ bool GlRenderBackend::IsShaderSupported(const Shader& shader) {
     return true;
 }
 
+namespace {
+// Makes the storage once and fills it band by band from the texture's band
+// source; false when the bands did not cover every row (nothing is left half-read:
+// the caller uploads the whole image over it).
+bool UploadBands(const Texture& texture, GlTexture& gt) {
+    if (!texture.hasBandSource()) return false;
+    const int w = texture.width(), h = texture.height();
+    if (gt.width != w || gt.height != h) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gt.width = w;
+        gt.height = h;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int next = 0;  // the bands must cover the rows in order
+    const bool read = texture.ReadBands(kUploadBandRows, [&](int first, int rows, const uint8_t* data) {
+        if (first != next || rows <= 0 || first + rows > h) return;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        next = first + rows;
+    });
+    return read && next == h;
+}
+}  // namespace
+
 unsigned GlRenderBackend::BindTexture(Texture* texture, int unit) {
     if (!texture) texture = white_.get();
     auto* gt = dynamic_cast<GlTexture*>(texture->gpu.get());
@@ -335,13 +374,17 @@ unsigned GlRenderBackend::BindTexture(Texture* texture, int unit) {
     if (fresh || gt->version != texture->version()) {
         const size_t colourBytes =
             static_cast<size_t>(texture->width()) * texture->height() * texture->bytesPerPixel();
-        bool dropped = false;
+        bool dropped = false, banded = false;
         if (texture->isRenderTexture()) {
             if (fresh)
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
                              GL_UNSIGNED_BYTE, nullptr);
             const int depthBits = static_cast<RenderTexture*>(texture)->depth();
             gt->Account(colourBytes * (depthBits > 0 ? 2 : 1));
+        } else if (!texture->hasPixels() && texture->format() == TextureFormat::RGBA8 &&
+                   UploadBands(*texture, *gt)) {
+            gt->Account(colourBytes);
+            banded = true;
         } else {
             // A copy dropped after an earlier upload (another context had it) is made again.
             texture->EnsurePixels();
@@ -373,10 +416,11 @@ unsigned GlRenderBackend::BindTexture(Texture* texture, int unit) {
         if (TextureLogOn())
             Log::Info("Render", "texture upload '" + texture->name + "' " + std::to_string(texture->width()) +
                                     "x" + std::to_string(texture->height()) +
-                                    (texture->isRenderTexture()                          ? " render target "
+                                    (texture->isRenderTexture()                   ? " render target "
                                      : texture->format() == TextureFormat::Alpha8 ? " Alpha8 "
                                                                                   : " RGBA8 ") +
-                                    Megabytes(gt->bytes) + (dropped ? ", CPU copy dropped" : "") + "; " +
+                                    Megabytes(gt->bytes) + (dropped ? ", CPU copy dropped" : "") +
+                                    (banded ? ", in bands" : "") + "; " +
                                     std::to_string(gTextureMemory.textures) + " textures hold " +
                                     Megabytes(gTextureMemory.bytes));
         gt->version = texture->version();

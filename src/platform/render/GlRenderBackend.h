@@ -58,6 +58,11 @@ public:
     int idleFramesBeforeRelease = 600;
     // Drops such copies now; how many went (BeginFrame calls it every 30 frames).
     int ReleaseIdleTextures();
+    // After a scene change, frames the new scene has to draw what it uses; then
+    // such copies not drawn since the change are dropped (what only the old scene
+    // drew), while what both scenes draw stays up rather than being made again.
+    int sceneSettleFrames = 30;
+    void SceneChanged() override;
 
     // 3-D draws between flushes; 0: flush only as GL itself does. A software
     // rasteriser keeps the triangles it has binned in main memory until it runs
@@ -88,6 +93,9 @@ private:
     void ReadBackReleasedMeshes(bool contextCurrent);
     bool PrepareQuads2D();
     void Flush();
+    // Drops the reloadable copies of this backend not bound for more than
+    // `idleFrames` frames (-1: all of them).
+    int ReleaseTextures(int64_t idleFrames, const std::string& why);
     // After a draw call: flushes when `large` or when drawsPerFlush are due.
     void Drawn(bool large);
 
@@ -108,4 +116,6 @@ private:
     RectInt viewport_;
     uint64_t frame_ = 0;
     int drawsSinceFlush_ = 0;
+    uint64_t sceneChangeFrame_ = 0;
+    bool sceneReleaseDue_ = false;
 };

@@ -50,6 +50,10 @@ public:
     // `destination`, filtered bilinearly when the sizes differ.
     virtual void CopyTarget(RenderTexture* source, RectInt rect, RenderTexture* destination) = 0;
 
+    // The scene changed: GPU copies that can be had again and that the new scene
+    // does not draw in its first frames are dropped then, not after the idle rule.
+    virtual void SceneChanged() {}
+
     virtual bool IsShaderSupported(const Shader& shader) = 0;
     virtual bool supportsImageEffects() const = 0;
     virtual bool supportsRenderTextures() const = 0;

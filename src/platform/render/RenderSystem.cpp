@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Debug.h"
 #include "platform/render/GUI.h"
@@ -40,8 +41,17 @@ RenderSystem* RenderSystem::Install(GlWindow* window) {
         backend = std::make_unique<NullRenderBackend>();
     Installed().reset(new RenderSystem(std::move(backend), window));
     Engine::Get().AddSystem(Installed().get(), kRenderPriority);
+    ListenForSceneChanges();
     Log::Info("Render", window ? "renderer installed on GL" : "renderer installed on the null device");
     return Installed().get();
+}
+
+void RenderSystem::ListenForSceneChanges() {
+    // What only the old scene drew is let go before the new one builds, not after
+    // the idle rule's frames (the new scene's peak would still hold it).
+    SceneManager::AddSceneUnloadedListener([](const std::string&) {
+        if (RenderSystem* rs = Get()) rs->backend().SceneChanged();
+    });
 }
 
 void RenderSystem::Uninstall() {
@@ -111,6 +121,7 @@ void RenderSystem::Present() {
 }
 
 void RenderSystem::OnEngineReset() {
+    ListenForSceneChanges();  // the reset dropped the scene listeners
     RenderTexture::ClearPool();
     Debug::ClearLines();
     GUI::Clear();

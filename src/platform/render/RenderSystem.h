@@ -81,6 +81,7 @@ public:
 
 private:
     RenderSystem(std::unique_ptr<RenderBackend> backend, GlWindow* window);
+    static void ListenForSceneChanges();
     void DrawCameraContents(Camera& camera, RenderTexture* target, RectInt viewport);
     void Submit(std::vector<DrawItem>& items, const FrameConstants& frame);
     void SubmitRun(const std::vector<DrawItem>& items, const size_t* first, size_t count,

@@ -59,6 +59,19 @@ public:
     // there are no pixels and the source fails or is missing.
     bool EnsurePixels() const;
     bool hasPixels() const { return !pixels_.empty(); }
+
+    // The pixels handed over in bands of rows, bottom-up: `put(firstRow, rows,
+    // data)` for each band of at most `bandRows` rows, in order. With one, an
+    // upload of a texture whose CPU copy was dropped needs only a band's worth of
+    // memory instead of the whole image. False when the bands cannot be had
+    // (the upload then falls back to the pixel source).
+    using BandSink = std::function<void(int firstRow, int rows, const uint8_t* data)>;
+    using BandSource = std::function<bool(int bandRows, const BandSink& put)>;
+    void SetBandSource(BandSource source) { bands_ = std::move(source); }
+    bool hasBandSource() const { return static_cast<bool>(bands_); }
+    bool ReadBands(int bandRows, const BandSink& put) const {
+        return bands_ && bandRows > 0 && bands_(bandRows, put);
+    }
     // Bytes of the CPU copy held now.
     size_t cpuBytes() const { return pixels_.capacity(); }
 
@@ -78,5 +91,6 @@ protected:
     // Mutable: a dropped copy is made again on a const read.
     mutable std::vector<uint8_t> pixels_;
     PixelSource source_;
+    BandSource bands_;
     uint64_t version_ = 1;
 };

@@ -64,6 +64,11 @@ HeroShowcase* HeroShowcase::Create(Transform* uiParent, Vector2 size, std::strin
     auto* showcase = go->AddComponent<HeroShowcase>();
     showcase->image_ = image;
     showcase->BuildStage(g_stages++);
+    // Made under a hidden screen, its OnEnable has not run and OnDisable will not
+    // until it was shown: the stage waits switched off rather than filming into
+    // a picture nobody sees.
+    if (!go->activeInHierarchy())
+        if (GameObject* stage = showcase->stage_.get()) stage->SetActive(false);
     return showcase;
 }
 
@@ -253,9 +258,11 @@ void HeroShowcase::OnEnable() {
 }
 
 void HeroShowcase::OnDisable() {
-    // The stage films only while its picture is up.
+    // The stage films only while its picture is up, and its picture's GPU copy
+    // goes with it: the camera fills it again before the image is next drawn.
     StopIdleTimer();
     if (GameObject* stage = stage_.get()) stage->SetActive(false);
+    if (camera_ && camera_->targetTexture) camera_->targetTexture->gpu.reset();
 }
 
 void HeroShowcase::OnDestroy() {

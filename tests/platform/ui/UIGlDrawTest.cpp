@@ -4,13 +4,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
@@ -199,6 +202,134 @@ TEST_F(UIGlDrawTest, IdleCopiesThatCanBeHadAgainAreReleasedAndComeBackOnUse) {
     EXPECT_EQ(made, 1) << "drawn again: the pixels come from the source";
     EXPECT_GT(At(160, 80).r, 240);
     EXPECT_LT(At(160, 160).r, 10);
+}
+
+TEST_F(UIGlDrawTest, ATextureReadInBandsDrawsAsTheWholeImageWouldAndFallsBackWhenBandsFail) {
+    // 1 x 200: the lower 100 rows black, the upper 100 white (rows bottom-up):
+    // more rows than one band, and a last band that is not full.
+    const int rows = 200;
+    std::vector<uint8_t> rgba(static_cast<size_t>(rows) * 4, 255);
+    for (int y = 0; y < rows / 2; ++y) std::fill_n(&rgba[static_cast<size_t>(y) * 4], 3, 0);
+    struct Case {
+        const char* what;
+        bool bandsFail;  // after handing over a first band of wrong colours
+        int made;        // whole images made by the pixel source
+    };
+    for (const Case& c : {Case{"bands", false, 0}, Case{"bands fail half way", true, 1}}) {
+        SCOPED_TRACE(c.what);
+        auto tex = Texture::FromPixels(1, rows, rgba);
+        tex->filterMode = FilterMode::Point;
+        int made = 0, bands = 0;
+        tex->SetPixelSource([&](std::vector<uint8_t>& out) {
+            ++made;
+            out = rgba;
+            return true;
+        });
+        tex->SetBandSource([&](int bandRows, const Texture::BandSink& put) {
+            for (int first = 0; first < rows; first += bandRows) {
+                const int n = std::min(bandRows, rows - first);
+                ++bands;
+                if (c.bandsFail) {
+                    std::vector<uint8_t> red(static_cast<size_t>(n) * 4, 0);
+                    for (int i = 0; i < n; ++i)
+                        red[static_cast<size_t>(i) * 4] = red[static_cast<size_t>(i) * 4 + 3] = 255;
+                    put(first, n, red.data());
+                    return false;
+                }
+                put(first, n, &rgba[static_cast<size_t>(first) * 4]);
+            }
+            return true;
+        });
+        ASSERT_TRUE(tex->ReleasePixels());
+        SpriteFrame frame;
+        frame.name = "bands";
+        frame.page = tex.get();
+        frame.uvMin = {0, 0};
+        frame.uvMax = {1, 1};
+        frame.size = {100, 100};
+        UISprite* quad = Quad({0, 0}, {600, 600}, Color(1, 1, 1, 1));
+        quad->SetFrame(&frame);
+        Engine::Get().Frame(1.0f / 60);
+        EXPECT_GT(bands, c.bandsFail ? 0 : 1);
+        EXPECT_EQ(made, c.made);
+        EXPECT_FALSE(tex->hasPixels()) << "no whole copy kept";
+        const Px top = At(160, 40), bottom = At(160, 200);
+        EXPECT_GT(top.r + top.g + top.b, 3 * 240) << "upper half white";
+        EXPECT_LT(bottom.r + bottom.g + bottom.b, 3 * 10) << "lower half black";
+        GameObject::Destroy(quad->gameObject());
+        Engine::Get().Frame(1.0f / 60);
+    }
+}
+
+TEST_F(UIGlDrawTest, WhatOnlyTheOldSceneDrewGoesSoonAfterASceneChange) {
+    auto& gl = dynamic_cast<GlRenderBackend&>(rs->backend());
+    gl.sceneSettleFrames = 3;
+    const std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 255, 255, 255};
+    int made = 0, sharedMade = 0;
+    auto sourced = Texture::FromPixels(1, 2, rgba);
+    sourced->SetPixelSource([&](std::vector<uint8_t>& out) {
+        ++made;
+        out = rgba;
+        return true;
+    });
+    auto shared = Texture::FromPixels(1, 2, rgba);  // both scenes draw it
+    shared->SetPixelSource([&](std::vector<uint8_t>& out) {
+        ++sharedMade;
+        out = rgba;
+        return true;
+    });
+    auto plain = Texture::FromPixels(1, 2, rgba);
+    auto target = RenderTexture::Create(16, 16, 24);
+    SpriteFrame frames[3];
+    Texture* pages[3] = {sourced.get(), plain.get(), shared.get()};
+    for (int i = 0; i < 3; ++i) {
+        frames[i].name = "scene";
+        frames[i].page = pages[i];
+        frames[i].uvMin = {0, 0};
+        frames[i].uvMax = {1, 1};
+        frames[i].size = {100, 100};
+    }
+    auto build = [&](std::vector<SpriteFrame*> drawn, bool stage) {
+        return [&, drawn, stage] {
+            GameObject::Create("Main Camera")->AddComponent<Camera>();
+            UIRoot* r = GameObject::Create("UIRoot")->AddComponent<UIRoot>();
+            for (SpriteFrame* f : drawn) {
+                auto* s = GameObject::Create("Quad", r->transform())->AddComponent<UISprite>();
+                s->SetSize(100, 100);
+                s->color = Color(1, 1, 1, 1);
+                s->SetFrame(f);
+            }
+            if (stage) GameObject::Create("Stage")->AddComponent<Camera>()->targetTexture = target;
+        };
+    };
+    SceneManager::Register("TexturesOld",
+                           SceneDefinition{{}, build({&frames[0], &frames[1], &frames[2]}, true)});
+    SceneManager::Register("TexturesNew", SceneDefinition{{}, build({&frames[2]}, false)});
+    auto run = [](int n) {
+        for (int i = 0; i < n; ++i) Engine::Get().Frame(1.0f / 60);
+    };
+    SceneManager::LoadScene("TexturesOld");
+    run(2);
+    ASSERT_NE(sourced->gpu, nullptr);
+    ASSERT_NE(plain->gpu, nullptr);
+    ASSERT_NE(target->gpu, nullptr);
+    const size_t held = GlRenderBackend::textureMemory().bytes;
+    SceneManager::LoadScene("TexturesNew");
+    run(3);
+    EXPECT_NE(sourced->gpu, nullptr) << "the new scene has its first frames to draw what it uses";
+    run(1);
+    EXPECT_EQ(sourced->gpu, nullptr) << "a source makes it again: not kept for the idle rule";
+    EXPECT_EQ(target->gpu, nullptr) << "a render target is refilled by its camera: not kept either";
+    EXPECT_NE(plain->gpu, nullptr) << "a texture with no source keeps its only copy";
+    EXPECT_NE(shared->gpu, nullptr) << "drawn by the new scene too: kept";
+    EXPECT_EQ(GlRenderBackend::textureMemory().bytes, held - rgba.size() - 16 * 16 * 8);
+    EXPECT_EQ(made + sharedMade, 0);
+
+    SceneManager::LoadScene("TexturesOld");
+    run(1);
+    EXPECT_EQ(made, 1) << "drawn again: the pixels come from the source";
+    EXPECT_EQ(sharedMade, 0);
+    EXPECT_NE(target->gpu, nullptr);
 }
 
 TEST_F(UIGlDrawTest, TextFromTheCoveragePageDrawsInItsColourWithNoBoxAroundIt) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 
 #include "platform/core/GameObject.h"
 #include "support/scene/SceneUIFixture.h"
@@ -81,5 +85,51 @@ TEST_F(HeroShowcaseTest, TheShowAnimationPlaysAtOnceAndAgainWithinTheIdleInterva
     EXPECT_EQ(s->showAnimationsPlayed(), 3);
     s->gameObject()->SetActive(true);
     EXPECT_TRUE(s->stage()->gameObject()->activeSelf());
+}
+TEST_F(HeroShowcaseTest, MadeUnderAHiddenScreenItsStageWaitsSwitchedOff) {
+    BuildSceneUI(false);
+    GameObject* screen = GameObject::Create("Screen", uiRoot->transform());
+    screen->SetActive(false);
+    HeroShowcase* s = HeroShowcase::Create(screen->transform(), {400, 300});
+    s->SetModels({101});
+    s->ShowIndex(0);
+    RunFrames(2);
+    EXPECT_FALSE(s->stage()->gameObject()->activeSelf()) << "nobody sees its picture";
+    screen->SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(s->stage()->gameObject()->activeSelf());
+}
+
+TEST_F(HeroShowcaseTest, HiddenItsPictureHoldsNoGpuCopyAndShownAgainItIsFilledAgain) {
+    if (!UseOffscreenWindow(640, 360)) GTEST_SKIP() << "no GL context";
+    HeroShowcase* s = Make();
+    s->SetModels({101});
+    s->ShowIndex(0);
+    ASSERT_NE(s->camera(), nullptr);
+    s->camera()->backgroundColor = Color::green();  // what a filled picture shows around the hero
+    RunFrames(2);
+    std::shared_ptr<RenderTexture> picture = s->camera()->targetTexture;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->gpu, nullptr);
+    auto greenShare = [&] {
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(RenderSystem::Get()->backend().ReadPixels(
+            picture.get(), {0, 0, picture->width(), picture->height()}, px));
+        size_t green = 0;
+        for (size_t i = 0; i + 3 < px.size(); i += 4)
+            green += px[i] < 10 && px[i + 1] > 245 && px[i + 3] > 245;
+        return px.empty() ? 0.0 : static_cast<double>(green) * 4 / static_cast<double>(px.size());
+    };
+    EXPECT_GT(greenShare(), 0.5);
+
+    s->gameObject()->SetActive(false);
+    EXPECT_EQ(picture->gpu, nullptr) << "hidden: its target's colour and depth are let go";
+    RunFrames(2);
+    EXPECT_EQ(picture->gpu, nullptr) << "nothing films it while hidden";
+
+    s->gameObject()->SetActive(true);
+    RunFrames(1);
+    ASSERT_NE(picture->gpu, nullptr);
+    EXPECT_GT(greenShare(), 0.5) << "the camera filled the new copy before it was shown";
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/ui/art/AtlasCache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -166,26 +167,50 @@ std::optional<AtlasCacheContents> AtlasCache::Read(const std::string& folder, co
     return c;
 }
 
-std::optional<AtlasCachePage> AtlasCache::ReadPage(const std::string& folder, const Key& key, int index) {
+namespace {
+// The file positioned at page `index`'s pixels, with that page's size.
+std::optional<CacheFile> OpenAtPage(const std::string& folder, const AtlasCache::Key& key, int index,
+                                    uint32_t (&wh)[2], size_t& bytes) {
     if (index < 0) return std::nullopt;
     std::optional<CacheFile> file = OpenCache(folder, key);
     if (!file || static_cast<uint32_t>(index) >= file->pageCount) return std::nullopt;
     // Earlier pages are skipped over, not read.
     for (int p = 0;; ++p) {
-        uint32_t wh[2] = {};
-        size_t bytes = 0;
         if (!file->NextPage(wh, bytes)) return std::nullopt;
-        if (p < index) {
-            file->in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
-            continue;
-        }
-        AtlasCachePage page;
-        page.width = static_cast<int>(wh[0]);
-        page.height = static_cast<int>(wh[1]);
-        page.rgba.resize(bytes);
-        if (!file->Get(page.rgba.data(), bytes)) return std::nullopt;
-        return page;
+        if (p == index) return file;
+        file->in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
     }
+}
+}  // namespace
+
+std::optional<AtlasCachePage> AtlasCache::ReadPage(const std::string& folder, const Key& key, int index) {
+    uint32_t wh[2] = {};
+    size_t bytes = 0;
+    std::optional<CacheFile> file = OpenAtPage(folder, key, index, wh, bytes);
+    if (!file) return std::nullopt;
+    AtlasCachePage page;
+    page.width = static_cast<int>(wh[0]);
+    page.height = static_cast<int>(wh[1]);
+    page.rgba.resize(bytes);
+    if (!file->Get(page.rgba.data(), bytes)) return std::nullopt;
+    return page;
+}
+
+bool AtlasCache::ReadPageBands(const std::string& folder, const Key& key, int index, int bandRows,
+                               const std::function<void(int firstRow, int rows, const uint8_t* data)>& put) {
+    uint32_t wh[2] = {};
+    size_t bytes = 0;
+    std::optional<CacheFile> file = OpenAtPage(folder, key, index, wh, bytes);
+    if (!file || bandRows <= 0) return false;
+    const int height = static_cast<int>(wh[1]);
+    const size_t rowBytes = static_cast<size_t>(wh[0]) * 4;
+    std::vector<uint8_t> band(rowBytes * static_cast<size_t>(std::min(bandRows, height)));
+    for (int first = 0; first < height; first += bandRows) {
+        const int rows = std::min(bandRows, height - first);
+        if (!file->Get(band.data(), rowBytes * static_cast<size_t>(rows))) return false;
+        put(first, rows, band.data());
+    }
+    return true;
 }
 
 bool AtlasCache::Write(const std::string& folder, const Key& key, const AtlasCacheContents& c,

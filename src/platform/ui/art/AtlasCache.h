@@ -3,6 +3,7 @@
 // among the resources): one file named by a key over every source byte, the
 // UI scale and the packing settings, so any change to the art misses the cache.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ public:
     static std::optional<AtlasCacheContents> Read(const std::string& folder, const Key& key, bool pixels = true);
     // Page `index` alone of the cached atlas for `key`, or nothing.
     static std::optional<AtlasCachePage> ReadPage(const std::string& folder, const Key& key, int index);
+    // Page `index` of the cached atlas handed to `put` in bands of at most
+    // `bandRows` rows, bottom-up, through one band-sized buffer; false (perhaps
+    // after some bands) when the file is absent, torn or of another key.
+    static bool ReadPageBands(const std::string& folder, const Key& key, int index, int bandRows,
+                              const std::function<void(int firstRow, int rows, const uint8_t* data)>& put);
     // Writes atomically and removes older atlas files of the folder.
     static bool Write(const std::string& folder, const Key& key, const AtlasCacheContents& contents,
                       std::string* error);

@@ -308,6 +308,12 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
         pages_[p]->SetPixelSource([restorer, p](std::vector<uint8_t>& rgba) {
             return restorer->Restore(static_cast<int>(p), rgba);
         });
+        // Uploads read the cached page a band at a time: no whole-page CPU copy.
+        if (!settings_.cacheFolder.empty())
+            pages_[p]->SetBandSource([restorer, p](int bandRows, const Texture::BandSink& put) {
+                return AtlasCache::ReadPageBands(restorer->cacheFolder, restorer->key, static_cast<int>(p),
+                                                 bandRows, put);
+            });
         // With the pages on disk, a page no scene draws costs no memory at all.
         if (written) pages_[p]->ReleasePixels();
     }

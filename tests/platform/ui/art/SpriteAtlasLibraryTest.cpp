@@ -312,6 +312,7 @@ struct RestoreCase {
     bool removeCacheFile;
     bool editArt;
     bool restores;
+    bool inBands;  // uploads can read the page a band at a time
 };
 
 void PrintTo(const RestoreCase& c, std::ostream* os) {
@@ -343,6 +344,26 @@ TEST_P(AtlasPageRestoreTest, DroppedPageComesBackTheSame) {
     if (c.removeCacheFile) fs::remove_all(cache);
     if (c.editArt) Write("sprites/Icons/coin_icon.svg", Box(16, 16, "#00ff00"));
 
+    // The bands, of whatever height, put together are the page, bottom row first.
+    for (size_t p = 0; p < lib.pages().size(); ++p) {
+        const Texture& page = *lib.pages()[p];
+        for (int bandRows : {1, 7, page.height() + 5}) {
+            std::vector<uint8_t> joined;
+            int next = 0;
+            bool inOrder = true;
+            const bool read = page.ReadBands(bandRows, [&](int first, int rows, const uint8_t* data) {
+                inOrder = inOrder && first == next && rows > 0 && rows <= bandRows;
+                next = first + rows;
+                joined.insert(joined.end(), data, data + static_cast<size_t>(rows) * page.width() * 4);
+            });
+            EXPECT_EQ(read, c.inBands) << "page " << p << " in bands of " << bandRows;
+            if (c.inBands) {
+                EXPECT_TRUE(inOrder);
+                EXPECT_EQ(joined, before[p]) << "page " << p << " in bands of " << bandRows;
+            }
+        }
+        EXPECT_FALSE(page.hasPixels()) << "reading bands keeps no copy";
+    }
     for (size_t p = 0; p < lib.pages().size(); ++p) {
         EXPECT_EQ(lib.pages()[p]->EnsurePixels(), c.restores) << "page " << p;
         if (c.restores) {
@@ -354,12 +375,13 @@ TEST_P(AtlasPageRestoreTest, DroppedPageComesBackTheSame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AtlasPageRestoreTest,
-                         ::testing::Values(RestoreCase{"FromTheCacheFileEvenAfterAnEdit", true, false, true, true},
-                                           RestoreCase{"RasterisedWhenTheCacheFileIsGone", true, true, false, true},
-                                           RestoreCase{"RasterisedWithoutACache", false, false, false, true},
-                                           RestoreCase{"RefusedWhenTheArtChanged", false, false, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AtlasPageRestoreTest,
+    ::testing::Values(RestoreCase{"FromTheCacheFileEvenAfterAnEdit", true, false, true, true, true},
+                      RestoreCase{"RasterisedWhenTheCacheFileIsGone", true, true, false, true, false},
+                      RestoreCase{"RasterisedWithoutACache", false, false, false, true, false},
+                      RestoreCase{"RefusedWhenTheArtChanged", false, false, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpriteAtlasLibraryTest, PageGroupsKeepTheirFamiliesOnPagesOfTheirOwn) {
     SpriteAtlasLibrary together;
