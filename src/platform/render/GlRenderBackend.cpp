@@ -631,18 +631,19 @@ void GlRenderBackend::ReadBackReleasedMeshes(bool contextCurrent) {
             ++lost;
             continue;
         }
-        // Both mapped at once: the vertices on one copy target, the indices on the other.
+        // Both mapped at once: the vertices on one copy target, the indices on the
+        // other. A zero-length map fails, so an empty buffer is not mapped at all.
         const int indexSize = gm->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
-        glBindBuffer(GL_COPY_READ_BUFFER, gm->vbo);
-        glBindBuffer(GL_COPY_WRITE_BUFFER, gm->ibo);
-        const void* vertices = glMapBufferRange(
-            GL_COPY_READ_BUFFER, 0,
-            static_cast<GLsizeiptr>(static_cast<size_t>(gm->vertexCount) * sizeof(MeshPacking::Vertex)),
-            GL_MAP_READ_BIT);
-        const void* indices = glMapBufferRange(
-            GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(static_cast<size_t>(gm->indexCount) * indexSize),
-            GL_MAP_READ_BIT);
-        if (vertices && indices)
+        auto map = [](GLenum target, GLuint buffer, size_t bytes) -> const void* {
+            if (bytes == 0) return nullptr;
+            glBindBuffer(target, buffer);
+            return glMapBufferRange(target, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
+        };
+        const size_t vertexBytes = static_cast<size_t>(gm->vertexCount) * sizeof(MeshPacking::Vertex);
+        const size_t indexBytes = static_cast<size_t>(gm->indexCount) * static_cast<size_t>(indexSize);
+        const void* vertices = map(GL_COPY_READ_BUFFER, gm->vbo, vertexBytes);
+        const void* indices = map(GL_COPY_WRITE_BUFFER, gm->ibo, indexBytes);
+        if ((vertices || vertexBytes == 0) && (indices || indexBytes == 0))
             MeshPacking::Unpack(static_cast<const MeshPacking::Vertex*>(vertices), gm->vertexCount, indices,
                                 gm->indexCount, indexSize, *mesh);
         else

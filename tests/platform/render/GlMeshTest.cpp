@@ -83,9 +83,17 @@ TEST_F(GlMeshTest, ReleasedArraysComeBackAndDrawTheSameOnANewBackend) {
     EXPECT_EQ(mesh->triangleCount(), original.triangleCount());
     EXPECT_GT(GlRenderBackend::meshMemory().bytes, 0u);
 
+    // An empty mesh has nothing to read back, and is not lost for it.
+    Mesh empty("Empty");
+    empty.releaseAfterUpload = true;
+    gl->renderSystem()->backend().PrepareMesh(empty);
+    EXPECT_FALSE(empty.hasArrays());
+
     // The backend goes: the arrays are read back from its buffers.
-    EngineFixture::TearDown();
     gl.reset();
+    EXPECT_FALSE(LogContains("lost their only copy"));
+    EXPECT_TRUE(empty.hasArrays());
+    EngineFixture::TearDown();
     ASSERT_TRUE(mesh->hasArrays());
     ASSERT_EQ(mesh->vertices.size(), original.vertices.size());
     EXPECT_EQ(mesh->indices, original.indices);
