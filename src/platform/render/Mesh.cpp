@@ -58,13 +58,7 @@ Mesh::Mesh(Mesh&& other) noexcept
       released_(other.released_),
       keptVertices_(other.keptVertices_),
       keptIndices_(other.keptIndices_) {
-    // The list names meshes by address: this one takes the other's place.
-    if (released_)
-        std::replace(ReleasedList().begin(), ReleasedList().end(), static_cast<const Mesh*>(&other),
-                     static_cast<const Mesh*>(this));
-    other.released_ = false;
-    other.bounds_ = {};
-    ++other.version_;
+    TakeListingOf(other);
 }
 
 Mesh& Mesh::operator=(Mesh&& other) noexcept {
@@ -85,13 +79,18 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     released_ = other.released_;
     keptVertices_ = other.keptVertices_;
     keptIndices_ = other.keptIndices_;
+    TakeListingOf(other);
+    return *this;
+}
+
+void Mesh::TakeListingOf(Mesh& other) {
+    // The list names meshes by address: this one takes the other's place.
     if (released_)
         std::replace(ReleasedList().begin(), ReleasedList().end(), static_cast<const Mesh*>(&other),
                      static_cast<const Mesh*>(this));
     other.released_ = false;
     other.bounds_ = {};
     ++other.version_;
-    return *this;
 }
 
 Mesh::~Mesh() {

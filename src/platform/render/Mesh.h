@@ -101,6 +101,8 @@ private:
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c, Vector3 outward);
     uint32_t AddVertex(Vector3 p, Vector3 n, Vector2 t, Color c);
     void Unlist() const;
+    // End of a move: the released list names this mesh instead of `other`, which is left empty.
+    void TakeListingOf(Mesh& other);
     // Asserts when the arrays are gone (every edit starts with it).
     void RequireArrays() const;
     Bounds bounds_;
