@@ -106,6 +106,7 @@ private:
     std::map<std::pair<const Shader*, int>, Program> programs_;
     unsigned instanceVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
     std::shared_ptr<Texture> white_;
+    std::shared_ptr<Texture> uiWhite_;  // what plain 2-D quads sample
     // The 2-D layer: its own small program, one VAO, one streamed vertex buffer
     // reused by every UI draw, and a shared quad index buffer grown on demand.
     unsigned uiProgram_ = 0, uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
