@@ -191,7 +191,7 @@ GlRenderBackend::GlRenderBackend(GlWindow* window)
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string name = renderer ? renderer : "";
     if (name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos)
-        drawsPerFlush = 8;
+        drawsPerFlush = 16;
     white_ = Texture::Solid(Color::white(), 2, 2);
     // The software rasteriser compiles a shader variant per sampler shape: wrap
     // mode, filter, format and whether each side is a power of two. Plain UI

@@ -68,7 +68,9 @@ public:
     // rasteriser keeps the triangles it has binned in main memory until it runs
     // them, a frame's worth by default: flushing every few draws, and after each
     // 2-D batch (large screen areas) and target change, bounds that memory. On by
-    // default on a software rasteriser; a GPU queues the work in its own memory.
+    // default on a software rasteriser (16: on two cores the level-5 race peaks
+    // as with 8 and frames cost no more than before the flushes, 0 lets binned
+    // frames pile up to gigabytes); a GPU queues the work in its own memory.
     int drawsPerFlush = 0;
 
 private:
