@@ -191,8 +191,14 @@ GlRenderBackend::GlRenderBackend(GlWindow* window)
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string name = renderer ? renderer : "";
     if (name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos)
-        drawsPerFlush = 8;
+        drawsPerFlush = 16;
     white_ = Texture::Solid(Color::white(), 2, 2);
+    // The software rasteriser compiles a shader variant per sampler shape: wrap
+    // mode, filter, format and whether each side is a power of two. Plain UI
+    // quads sample a white of the atlas pages' shape (clamped, power-of-two
+    // width, other height) so that they share the pages' variant.
+    uiWhite_ = Texture::Solid(Color::white(), 2, 3);
+    uiWhite_->wrapMode = TextureWrapMode::Clamp;
     glFrontFace(GL_CW);  // our fronts wind clockwise
     glCullFace(GL_BACK);
     glDepthFunc(GL_LEQUAL);
@@ -204,6 +210,7 @@ GlRenderBackend::~GlRenderBackend() {
     if (!context) *alive_ = false;
     ReadBackReleasedMeshes(context && SDL_GL_GetCurrentContext() == context_);
     white_.reset();
+    uiWhite_.reset();
     // GPU copies still held by meshes and textures are dropped from now on without GL calls.
     *alive_ = false;
     if (!context) return;
@@ -852,7 +859,7 @@ void GlRenderBackend::DrawQuads2D(const UIVertex* vertices, int count, Texture* 
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    BindTexture(texture, 0);
+    BindTexture(texture ? texture : uiWhite_.get(), 0);
     glUniform1i(uiTexture_, 0);
     glUniformMatrix4fv(uiProjection_, 1, GL_FALSE, &projection[0][0]);
     glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT, nullptr);

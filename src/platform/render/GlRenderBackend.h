@@ -68,7 +68,9 @@ public:
     // rasteriser keeps the triangles it has binned in main memory until it runs
     // them, a frame's worth by default: flushing every few draws, and after each
     // 2-D batch (large screen areas) and target change, bounds that memory. On by
-    // default on a software rasteriser; a GPU queues the work in its own memory.
+    // default on a software rasteriser (16: on two cores the level-5 race peaks
+    // as with 8 and frames cost no more than before the flushes, 0 lets binned
+    // frames pile up to gigabytes); a GPU queues the work in its own memory.
     int drawsPerFlush = 0;
 
 private:
@@ -106,6 +108,7 @@ private:
     std::map<std::pair<const Shader*, int>, Program> programs_;
     unsigned instanceVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
     std::shared_ptr<Texture> white_;
+    std::shared_ptr<Texture> uiWhite_;  // what plain 2-D quads sample
     // The 2-D layer: its own small program, one VAO, one streamed vertex buffer
     // reused by every UI draw, and a shared quad index buffer grown on demand.
     unsigned uiProgram_ = 0, uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
