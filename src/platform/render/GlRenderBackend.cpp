@@ -84,6 +84,7 @@ struct GlTexture : GpuResource {
     std::shared_ptr<bool> alive;
     Texture* owner = nullptr;  // the texture whose `gpu` holds this
     uint64_t lastUsed = 0;     // backend frame of the last bind
+    uint64_t made = 0;         // backend frame it was made in
     GLuint texture = 0, framebuffer = 0, depth = 0;
     FilterMode filter = FilterMode::Bilinear;
     TextureWrapMode wrap = TextureWrapMode::Repeat;
@@ -232,36 +233,36 @@ void GlRenderBackend::BeginFrame(int, int) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     target_ = nullptr;
     ++frame_;
-    if (sceneReleaseDue_ && frame_ - sceneChangeFrame_ > static_cast<uint64_t>(sceneSettleFrames)) {
-        sceneReleaseDue_ = false;
-        // Not bound since the change: idle for longer than the frames since.
-        ReleaseTextures(static_cast<int64_t>(frame_ - sceneChangeFrame_) - 1, "after the scene change");
-    }
+    // Copies made before the last scene change go once idle for the settling
+    // frames: what only the old scene drew, and what the new one drew only at its
+    // start (the loading page fading out over it).
+    if (sceneChanged_) ReleaseTextures(sceneSettleFrames, "after the scene change", sceneChangeFrame_);
     if (idleFramesBeforeRelease > 0 && frame_ % 30 == 0) ReleaseIdleTextures();
 }
 
 int GlRenderBackend::ReleaseIdleTextures() {
-    return ReleaseTextures(idleFramesBeforeRelease,
-                           "after " + std::to_string(idleFramesBeforeRelease) + " idle frames");
+    return ReleaseTextures(idleFramesBeforeRelease, "when idle");
 }
 
 void GlRenderBackend::SceneChanged() {
     sceneChangeFrame_ = frame_;
-    sceneReleaseDue_ = true;
+    sceneChanged_ = true;
 }
 
-int GlRenderBackend::ReleaseTextures(int64_t idleFrames, const std::string& why) {
+int GlRenderBackend::ReleaseTextures(int64_t idleFrames, const char* why, uint64_t madeBy) {
     // Only what can be had again: a texture whose pixel source makes it anew, and
     // render targets, which their cameras fill before anything samples them.
     std::vector<Texture*> idle;
     for (GlTexture* gt : LiveTextures())
-        if (gt->alive == alive_ && gt->owner && static_cast<int64_t>(frame_ - gt->lastUsed) > idleFrames &&
+        if (gt->alive == alive_ && gt->owner && gt->made <= madeBy &&
+            static_cast<int64_t>(frame_ - gt->lastUsed) > idleFrames &&
             (gt->owner->hasPixelSource() || gt->owner->isRenderTexture()))
             idle.push_back(gt->owner);
     for (Texture* t : idle) {
         if (TextureLogOn())
-            Log::Info("Render", "texture released " + why + " '" + t->name + "' " +
-                                    std::to_string(t->width()) + "x" + std::to_string(t->height()));
+            Log::Info("Render", std::string("texture released ") + why + " (" + std::to_string(idleFrames) +
+                                    " idle frames) '" + t->name + "' " + std::to_string(t->width()) + "x" +
+                                    std::to_string(t->height()));
         t->gpu.reset();
     }
     return static_cast<int>(idle.size());
@@ -370,6 +371,7 @@ unsigned GlRenderBackend::BindTexture(Texture* texture, int unit) {
     if (fresh) {
         auto created = std::make_unique<GlTexture>();
         created->alive = alive_;
+        created->made = frame_;
         glGenTextures(1, &created->texture);
         created->version = 0;
         gt = created.get();

@@ -1,6 +1,7 @@
 #pragma once
 // The OpenGL ES 3.0-level backend (also runs on a desktop 3.3 core context):
 // instanced meshes, streamed particles and lines, render targets and blits.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,9 +59,9 @@ public:
     int idleFramesBeforeRelease = 600;
     // Drops such copies now; how many went (BeginFrame calls it every 30 frames).
     int ReleaseIdleTextures();
-    // After a scene change, frames the new scene has to draw what it uses; then
-    // such copies not drawn since the change are dropped (what only the old scene
-    // drew), while what both scenes draw stays up rather than being made again.
+    // After a scene change, copies made before it go once idle for this many
+    // frames (what only the old scene drew, or the new one only at its start),
+    // while what both scenes keep drawing stays up rather than being made again.
     int sceneSettleFrames = 30;
     void SceneChanged() override;
 
@@ -95,9 +96,9 @@ private:
     void ReadBackReleasedMeshes(bool contextCurrent);
     bool PrepareQuads2D();
     void Flush();
-    // Drops the reloadable copies of this backend not bound for more than
-    // `idleFrames` frames (-1: all of them).
-    int ReleaseTextures(int64_t idleFrames, const std::string& why);
+    // Drops the reloadable copies of this backend made by frame `madeBy` and not
+    // bound for more than `idleFrames` frames.
+    int ReleaseTextures(int64_t idleFrames, const char* why, uint64_t madeBy = UINT64_MAX);
     // After a draw call: flushes when `large` or when drawsPerFlush are due.
     void Drawn(bool large);
 
@@ -120,5 +121,5 @@ private:
     uint64_t frame_ = 0;
     int drawsSinceFlush_ = 0;
     uint64_t sceneChangeFrame_ = 0;
-    bool sceneReleaseDue_ = false;
+    bool sceneChanged_ = false;
 };

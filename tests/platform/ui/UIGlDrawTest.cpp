@@ -279,32 +279,40 @@ TEST_F(UIGlDrawTest, WhatOnlyTheOldSceneDrewGoesSoonAfterASceneChange) {
         return true;
     });
     auto plain = Texture::FromPixels(1, 2, rgba);
+    auto fresh = Texture::FromPixels(1, 2, rgba);  // first drawn by the new scene
+    fresh->SetPixelSource([&](std::vector<uint8_t>& out) {
+        out = rgba;
+        return true;
+    });
     auto target = RenderTexture::Create(16, 16, 24);
-    SpriteFrame frames[3];
-    Texture* pages[3] = {sourced.get(), plain.get(), shared.get()};
-    for (int i = 0; i < 3; ++i) {
+    SpriteFrame frames[4];
+    Texture* pages[4] = {sourced.get(), plain.get(), shared.get(), fresh.get()};
+    for (int i = 0; i < 4; ++i) {
         frames[i].name = "scene";
         frames[i].page = pages[i];
         frames[i].uvMin = {0, 0};
         frames[i].uvMax = {1, 1};
         frames[i].size = {100, 100};
     }
+    std::vector<UISprite*> sprites;  // the last scene's
     auto build = [&](std::vector<SpriteFrame*> drawn, bool stage) {
         return [&, drawn, stage] {
             GameObject::Create("Main Camera")->AddComponent<Camera>();
             UIRoot* r = GameObject::Create("UIRoot")->AddComponent<UIRoot>();
+            sprites.clear();
             for (SpriteFrame* f : drawn) {
                 auto* s = GameObject::Create("Quad", r->transform())->AddComponent<UISprite>();
                 s->SetSize(100, 100);
                 s->color = Color(1, 1, 1, 1);
                 s->SetFrame(f);
+                sprites.push_back(s);
             }
             if (stage) GameObject::Create("Stage")->AddComponent<Camera>()->targetTexture = target;
         };
     };
     SceneManager::Register("TexturesOld",
                            SceneDefinition{{}, build({&frames[0], &frames[1], &frames[2]}, true)});
-    SceneManager::Register("TexturesNew", SceneDefinition{{}, build({&frames[2]}, false)});
+    SceneManager::Register("TexturesNew", SceneDefinition{{}, build({&frames[2], &frames[3]}, false)});
     auto run = [](int n) {
         for (int i = 0; i < n; ++i) Engine::Get().Frame(1.0f / 60);
     };
@@ -322,13 +330,20 @@ TEST_F(UIGlDrawTest, WhatOnlyTheOldSceneDrewGoesSoonAfterASceneChange) {
     EXPECT_EQ(target->gpu, nullptr) << "a render target is refilled by its camera: not kept either";
     EXPECT_NE(plain->gpu, nullptr) << "a texture with no source keeps its only copy";
     EXPECT_NE(shared->gpu, nullptr) << "drawn by the new scene too: kept";
-    EXPECT_EQ(GlRenderBackend::textureMemory().bytes, held - rgba.size() - 16 * 16 * 8);
+    EXPECT_EQ(GlRenderBackend::textureMemory().bytes, held - 16 * 16 * 8) << "one 1x2 copy went, one came";
     EXPECT_EQ(made + sharedMade, 0);
+
+    // The new scene stops drawing both of its textures: the one the old scene
+    // made goes after the settling frames, its own waits for the idle rule.
+    for (UISprite* s : sprites) s->gameObject()->SetActive(false);
+    run(5);
+    EXPECT_EQ(shared->gpu, nullptr) << "made before the change and idle since";
+    EXPECT_NE(fresh->gpu, nullptr) << "made by the new scene: the idle rule's 600 frames";
 
     SceneManager::LoadScene("TexturesOld");
     run(1);
     EXPECT_EQ(made, 1) << "drawn again: the pixels come from the source";
-    EXPECT_EQ(sharedMade, 0);
+    EXPECT_EQ(sharedMade, 1);
     EXPECT_NE(target->gpu, nullptr);
 }
 
