@@ -65,6 +65,16 @@ protected:
         EXPECT_TRUE(rs->ReadScreenPixels({x, 240 - 1 - y, 1, 1}, px));
         return px.size() >= 3 ? Px{px[0], px[1], px[2]} : Px{-1, -1, -1};
     }
+    // A frame showing the whole of `page`.
+    static SpriteFrame WholePage(const char* name, Texture* page) {
+        SpriteFrame frame;
+        frame.name = name;
+        frame.page = page;
+        frame.uvMin = {0, 0};
+        frame.uvMax = {1, 1};
+        frame.size = {100, 100};
+        return frame;
+    }
     UISprite* Quad(Vector2 at, Vector2 size, Color c) {
         GameObject* go = GameObject::Create("Quad", root->transform());
         go->transform()->SetLocalPosition({at.x, at.y, 0});
@@ -98,12 +108,7 @@ TEST_F(UIGlDrawTest, TexturesAreSampledTheRightWayUp) {
     std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 255, 255, 255};
     auto tex = Texture::FromPixels(1, 2, rgba);
     tex->filterMode = FilterMode::Point;
-    SpriteFrame frame;
-    frame.name = "split";
-    frame.page = tex.get();
-    frame.uvMin = {0, 0};
-    frame.uvMax = {1, 1};
-    frame.size = {100, 100};
+    SpriteFrame frame = WholePage("split", tex.get());
     UISprite* s = Quad({0, 0}, {600, 600}, Color(1, 1, 1, 1));
     s->SetFrame(&frame);
     Engine::Get().Frame(1.0f / 60);
@@ -121,12 +126,7 @@ TEST_F(UIGlDrawTest, ATextureWithAPixelSourceDropsItsCopyAndDrawsAgainOnANewCont
         out = rgba;
         return true;
     });
-    SpriteFrame frame;
-    frame.name = "restorable";
-    frame.page = tex.get();
-    frame.uvMin = {0, 0};
-    frame.uvMax = {1, 1};
-    frame.size = {100, 100};
+    SpriteFrame frame = WholePage("restorable", tex.get());
     UISprite* s = Quad({0, 0}, {600, 600}, Color(1, 1, 1, 1));
     s->SetFrame(&frame);
 
@@ -241,12 +241,7 @@ TEST_F(UIGlDrawTest, ATextureReadInBandsDrawsAsTheWholeImageWouldAndFallsBackWhe
             return true;
         });
         ASSERT_TRUE(tex->ReleasePixels());
-        SpriteFrame frame;
-        frame.name = "bands";
-        frame.page = tex.get();
-        frame.uvMin = {0, 0};
-        frame.uvMax = {1, 1};
-        frame.size = {100, 100};
+        SpriteFrame frame = WholePage("bands", tex.get());
         UISprite* quad = Quad({0, 0}, {600, 600}, Color(1, 1, 1, 1));
         quad->SetFrame(&frame);
         Engine::Get().Frame(1.0f / 60);
