@@ -2,6 +2,7 @@
 // Scalar helpers with the engine's semantics (clamped lerps, degrees).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
@@ -12,6 +13,8 @@ inline constexpr float Epsilon = 1e-6f;
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+// 0..1 to the nearest of 0..255 (colour channels stored as bytes).
+constexpr uint8_t UnitToByte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }

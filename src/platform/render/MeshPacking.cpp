@@ -8,10 +8,6 @@
 
 namespace MeshPacking {
 namespace {
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
-}
-
 uint32_t Snorm10(float v) {
     const auto i = static_cast<int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
     return static_cast<uint32_t>(i) & 0x3FFu;
@@ -41,7 +37,7 @@ void Pack(const Mesh& mesh, Packed& out) {
         Vector2 t = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
         Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
         out.vertices[i] = {
-            {p.x, p.y, p.z}, PackNormal(n), {t.x, t.y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
+            {p.x, p.y, p.z}, PackNormal(n), {t.x, t.y}, {Mathf::UnitToByte(c.r), Mathf::UnitToByte(c.g), Mathf::UnitToByte(c.b), Mathf::UnitToByte(c.a)}};
     }
     out.indexSize = IndexSize(static_cast<int>(mesh.vertices.size()));
     out.indices.resize(mesh.indices.size() * static_cast<size_t>(out.indexSize));

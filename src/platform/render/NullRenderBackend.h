@@ -53,6 +53,10 @@ public:
     int Count(Kind kind) const;
 
 private:
+    // A new record of `kind` drawn into `target`'s `viewport`.
+    Record& Add(Kind kind, RenderTexture* target, RectInt viewport);
+    // The material, its shader's name and the pass.
+    static void NoteMaterial(Record& r, const Material& material, int pass);
     std::vector<Record> records_;
     RenderTexture* target_ = nullptr;
     RectInt viewport_;

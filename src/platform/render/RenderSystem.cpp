@@ -181,15 +181,16 @@ void RenderSystem::RenderCamera(Camera& camera) {
                                      [](const ImageEffect* e) { return e->use() == ImageEffect::Use::Over; });
     if (allOver) {
         DrawCameraContents(camera, output, px);
+        // Restored afterwards: an effect may film with a camera of its own.
+        RenderTexture* savedOutput = effectOutput_;
+        const RectInt savedRect = effectOutputRect_;
         for (ImageEffect* effect : effects) {
-            RenderTexture* savedOutput = effectOutput_;
-            RectInt savedRect = effectOutputRect_;
             effectOutput_ = output;
             effectOutputRect_ = px;
             Engine::Guard(effect, "OnRenderOver", [&] { effect->OnRenderOver(px.width, px.height); });
-            effectOutput_ = savedOutput;
-            effectOutputRect_ = savedRect;
         }
+        effectOutput_ = savedOutput;
+        effectOutputRect_ = savedRect;
         return;
     }
     RenderTexture* source = RenderTexture::GetTemporary(px.width, px.height, 24);

@@ -41,7 +41,7 @@ void* TextRasterizer::Font(int size) {
 
 std::shared_ptr<Texture> TextRasterizer::Render(const std::string& text, int fontSize, Color color) {
     fontSize = std::clamp(fontSize, 4, 200);
-    auto q = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    constexpr auto q = Mathf::UnitToByte;
     const std::string key = std::to_string(fontSize) + "|" + std::to_string(q(color.r)) + "," +
                             std::to_string(q(color.g)) + "," + std::to_string(q(color.b)) + "," +
                             std::to_string(q(color.a)) + "|" + text;

@@ -33,7 +33,7 @@ std::shared_ptr<Texture> Texture::Solid(Color color, int width, int height) {
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
-    auto q = [](float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    constexpr auto q = Mathf::UnitToByte;
     const size_t at = static_cast<size_t>(y) * width_ + x;
     if (format_ == TextureFormat::Alpha8) {
         pixels_[at] = q(c.a);
