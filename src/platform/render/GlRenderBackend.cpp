@@ -88,7 +88,7 @@ struct GlTexture : GpuResource {
     GLuint texture = 0, framebuffer = 0, depth = 0;
     FilterMode filter = FilterMode::Bilinear;
     TextureWrapMode wrap = TextureWrapMode::Repeat;
-    size_t bytes = 0;  // colour plus depth storage
+    size_t bytes = 0;           // colour plus depth storage
     int width = 0, height = 0;  // of the storage made last
     void Account(size_t newBytes) {
         gTextureMemory.bytes = gTextureMemory.bytes - bytes + newBytes;
@@ -193,6 +193,9 @@ GlRenderBackend::GlRenderBackend(GlWindow* window)
     const std::string name = renderer ? renderer : "";
     if (name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos)
         drawsPerFlush = 16;
+    // Core in ES 2.0 and desktop 4.1; older desktop contexts have it by extension or not at all.
+    canReleaseCompiler_ = !epoxy_is_desktop_gl() || epoxy_gl_version() >= 41 ||
+                          epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
     white_ = Texture::Solid(Color::white(), 2, 2);
     // The software rasteriser compiles a shader variant per sampler shape: wrap
     // mode, filter, format and whether each side is a power of two. Plain UI
@@ -215,8 +218,8 @@ GlRenderBackend::~GlRenderBackend() {
     // GPU copies still held by meshes and textures are dropped from now on without GL calls.
     *alive_ = false;
     if (!context) return;
-    for (auto& [key, p] : programs_)
-        if (p.id) glDeleteProgram(p.id);
+    for (auto& [sources, p] : linked_)
+        if (p->id) glDeleteProgram(p->id);
     glDeleteBuffers(1, &instanceVbo_);
     glDeleteBuffers(1, &dynamicVbo_);
     glDeleteBuffers(1, &dynamicIbo_);
@@ -238,6 +241,14 @@ void GlRenderBackend::BeginFrame(int, int) {
     // start (the loading page fading out over it).
     if (sceneChanged_) ReleaseTextures(sceneSettleFrames, "after the scene change", sceneChangeFrame_);
     if (idleFramesBeforeRelease > 0 && frame_ % 30 == 0) ReleaseIdleTextures();
+    // Mesa keeps the GLSL built-in functions' state (about a megabyte) while the
+    // compiler is held: let it go once nothing has been built for the settling
+    // frames after a scene change or a late build.
+    if (compilerInUse_ && canReleaseCompiler_ &&
+        frame_ - std::max(sceneChangeFrame_, lastLinkFrame_) > static_cast<uint64_t>(sceneSettleFrames)) {
+        glReleaseShaderCompiler();
+        compilerInUse_ = false;
+    }
 }
 
 int GlRenderBackend::ReleaseIdleTextures() {
@@ -274,36 +285,69 @@ void GlRenderBackend::EndFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-GlRenderBackend::Program* GlRenderBackend::GetProgram(const Shader& shader, int pass) {
-    if (pass < 0 || pass >= shader.passCount()) return nullptr;
-    auto key = std::make_pair(&shader, pass);
-    auto it = programs_.find(key);
-    if (it != programs_.end()) return it->second.ok ? &it->second : nullptr;
-    Program& p = programs_[key];
-    const ShaderPass& sp = shader.passes[static_cast<size_t>(pass)];
-    const std::string what = "'" + shader.name + "' pass " + std::to_string(pass);
+namespace {
+// What a program is linked from: passes with the same key share one.
+std::string SourceKey(const ShaderPass& sp) {
+    std::string key;
+    key.reserve(sp.vertex.size() + 1 + sp.fragment.size());
+    key.append(sp.vertex).push_back('\0');
+    key.append(sp.fragment);
+    return key;
+}
+
+std::string PassName(const Shader& shader, int pass) {
+    return "'" + shader.name + "' pass " + std::to_string(pass);
+}
+}  // namespace
+
+unsigned GlRenderBackend::LinkProgram(const ShaderPass& sp, const std::string& what) {
+    compilerInUse_ = true;
+    lastLinkFrame_ = frame_;
     GLuint vs = Compile(GL_VERTEX_SHADER, header_ + sp.vertex, what + " (vertex)");
     GLuint fs = Compile(GL_FRAGMENT_SHADER, header_ + sp.fragment, what + " (fragment)");
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
-        return nullptr;
+        return 0;
     }
-    p.id = glCreateProgram();
-    glAttachShader(p.id, vs);
-    glAttachShader(p.id, fs);
-    glLinkProgram(p.id);
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
     if (!ok) {
         char log[2048] = {};
-        glGetProgramInfoLog(p.id, sizeof(log), nullptr, log);
+        glGetProgramInfoLog(id, sizeof(log), nullptr, log);
         Log::Error("Render", "shader " + what + " does not link: " + log);
-        return nullptr;
+        glDeleteProgram(id);
+        return 0;
     }
-    p.ok = true;
+    return id;
+}
+
+GlRenderBackend::Program* GlRenderBackend::GetProgram(const Shader& shader, int pass) {
+    if (pass < 0 || pass >= shader.passCount()) return nullptr;
+    const auto key = std::make_pair(&shader, pass);
+    if (auto it = programs_.find(key); it != programs_.end()) return it->second->ok ? it->second : nullptr;
+    const ShaderPass& sp = shader.passes[static_cast<size_t>(pass)];
+    const std::string sources = SourceKey(sp);
+    std::unique_ptr<Program>& slot = linked_[sources];
+    if (!slot) {
+        slot = std::make_unique<Program>();
+        // Sources the support check found broken were reported then: not built again.
+        auto checked = checked_.find(sources);
+        if (checked == checked_.end() || checked->second) slot->id = LinkProgram(sp, PassName(shader, pass));
+        slot->ok = slot->id != 0;
+        if (slot->ok) FindUniforms(*slot);
+    }
+    programs_[key] = slot.get();
+    return slot->ok ? slot.get() : nullptr;
+}
+
+void GlRenderBackend::FindUniforms(Program& p) {
     GLint count = 0;
     glGetProgramiv(p.id, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -330,14 +374,39 @@ GlRenderBackend::Program* GlRenderBackend::GetProgram(const Shader& shader, int 
     p.mainTex = loc("_MainTex");
     p.mainTexST = loc("_MainTex_ST");
     p.mainTexTexel = loc("_MainTex_TexelSize");
-    return &p;
 }
 
 bool GlRenderBackend::IsShaderSupported(const Shader& shader) {
     if (shader.passCount() == 0) return false;
-    for (int i = 0; i < shader.passCount(); ++i)
-        if (!GetProgram(shader, i)) return false;
+    for (int i = 0; i < shader.passCount(); ++i) {
+        if (auto it = programs_.find({&shader, i}); it != programs_.end()) {
+            if (!it->second->ok) return false;
+            continue;
+        }
+        const ShaderPass& sp = shader.passes[static_cast<size_t>(i)];
+        const std::string sources = SourceKey(sp);
+        if (auto l = linked_.find(sources); l != linked_.end()) {
+            if (!l->second->ok) return false;
+            continue;
+        }
+        // Built to see that it builds, then let go: a pass nobody draws (the
+        // effect's full-frame combine on the over-the-frame path) keeps no
+        // program, and the others link again at their first draw.
+        auto [checked, fresh] = checked_.try_emplace(sources, false);
+        if (fresh) {
+            const GLuint id = LinkProgram(sp, PassName(shader, i));
+            checked->second = id != 0;
+            if (id) glDeleteProgram(id);
+        }
+        if (!checked->second) return false;
+    }
     return true;
+}
+
+int GlRenderBackend::linkedPrograms() const {
+    int n = 0;
+    for (const auto& [sources, p] : linked_) n += p->ok;
+    return n;
 }
 
 namespace {
@@ -406,8 +475,8 @@ unsigned GlRenderBackend::BindTexture(Texture* texture, int unit) {
                 glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), format,
                                 GL_UNSIGNED_BYTE, data);
             } else {
-                glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture->width(), texture->height(), 0,
-                             format, GL_UNSIGNED_BYTE, data);
+                glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture->width(), texture->height(),
+                             0, format, GL_UNSIGNED_BYTE, data);
                 gt->width = texture->width();
                 gt->height = texture->height();
                 if (alpha) {
@@ -791,6 +860,8 @@ void main() {
 bool GlRenderBackend::PrepareQuads2D() {
     if (uiProgram_) return true;
     if (uiFailed_) return false;
+    compilerInUse_ = true;
+    lastLinkFrame_ = frame_;
     GLuint vs = Compile(GL_VERTEX_SHADER, header_ + kUIVertex, "UI quads (vertex)");
     GLuint fs = Compile(GL_FRAGMENT_SHADER, header_ + kUIFragment, "UI quads (fragment)");
     if (!vs || !fs) {
@@ -824,16 +895,19 @@ bool GlRenderBackend::PrepareQuads2D() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
     const GLsizei stride = sizeof(UIVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UIVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UIVertex, color)));
     glBindVertexArray(0);
     return true;
 }
 
-void GlRenderBackend::DrawQuads2D(const UIVertex* vertices, int count, Texture* texture, const glm::mat4& projection) {
+void GlRenderBackend::DrawQuads2D(const UIVertex* vertices, int count, Texture* texture,
+                                  const glm::mat4& projection) {
     if (count <= 0 || !PrepareQuads2D()) return;
     glBindVertexArray(uiVao_);
     if (count > uiIndexQuads_) {

@@ -28,7 +28,8 @@ public:
                      const FrameConstants& frame) override;
     void Blit(Texture* source, RenderTexture* destination, RectInt viewport, const Material& material,
               int pass) override;
-    void DrawQuads2D(const UIVertex* vertices, int count, Texture* texture, const glm::mat4& projection) override;
+    void DrawQuads2D(const UIVertex* vertices, int count, Texture* texture,
+                     const glm::mat4& projection) override;
     void CopyTarget(RenderTexture* source, RectInt rect, RenderTexture* destination) override;
     bool IsShaderSupported(const Shader& shader) override;
     bool supportsImageEffects() const override { return true; }
@@ -65,6 +66,12 @@ public:
     int sceneSettleFrames = 30;
     void SceneChanged() override;
 
+    // GL programs linked now: passes of the same sources share one.
+    int linkedPrograms() const;
+    // Whether the GLSL compiler's state has been let go (glReleaseShaderCompiler)
+    // since the last build.
+    bool compilerReleased() const { return !compilerInUse_; }
+
     // 3-D draws between flushes; 0: flush only as GL itself does. A software
     // rasteriser keeps the triangles it has binned in main memory until it runs
     // them, a frame's worth by default: flushing every few draws, and after each
@@ -82,7 +89,13 @@ private:
         int viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1,
             fogParams = -1, mainTex = -1, mainTexST = -1, mainTexTexel = -1;
     };
+    // The linked program a shader's pass draws with, resolved once per (shader,
+    // pass): passes of the same sources share one (blend, depth and culling are
+    // set per draw, not linked in).
     Program* GetProgram(const Shader& shader, int pass);
+    // Compiles and links `sp`'s sources; 0 (with the errors logged) when they do not build.
+    unsigned LinkProgram(const ShaderPass& sp, const std::string& what);
+    void FindUniforms(Program& program);
     unsigned BindTexture(Texture* texture, int unit);
     unsigned TargetFramebuffer(RenderTexture* target);
     void ApplyPassState(const ShaderPass& pass);
@@ -106,7 +119,18 @@ private:
     std::shared_ptr<bool> alive_;
     void* context_ = nullptr;  // the GL context current when this was made: ours
     std::string header_;
-    std::map<std::pair<const Shader*, int>, Program> programs_;
+    // Programs by their sources (vertex, a zero byte, fragment); a failed one stays
+    // as not ok so that it is neither built nor reported again.
+    std::map<std::string, std::unique_ptr<Program>> linked_;
+    std::map<std::pair<const Shader*, int>, Program*> programs_;
+    // Sources checked by IsShaderSupported without being kept: whether they build.
+    // A pass is linked for real when first drawn.
+    std::map<std::string, bool> checked_;
+    // The GLSL compiler's own state is let go once a scene has settled, and again
+    // after a later build (the next compile makes it anew).
+    bool compilerInUse_ = true;
+    bool canReleaseCompiler_ = false;
+    uint64_t lastLinkFrame_ = 0;
     unsigned instanceVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
     std::shared_ptr<Texture> white_;
     std::shared_ptr<Texture> uiWhite_;  // what plain 2-D quads sample
