@@ -241,14 +241,6 @@ void GlRenderBackend::BeginFrame(int, int) {
     // start (the loading page fading out over it).
     if (sceneChanged_) ReleaseTextures(sceneSettleFrames, "after the scene change", sceneChangeFrame_);
     if (idleFramesBeforeRelease > 0 && frame_ % 30 == 0) ReleaseIdleTextures();
-    // Mesa keeps the GLSL built-in functions' state (about a megabyte) while the
-    // compiler is held: let it go once nothing has been built for the settling
-    // frames after a scene change or a late build.
-    if (compilerInUse_ && canReleaseCompiler_ &&
-        frame_ - std::max(sceneChangeFrame_, lastLinkFrame_) > static_cast<uint64_t>(sceneSettleFrames)) {
-        glReleaseShaderCompiler();
-        compilerInUse_ = false;
-    }
 }
 
 int GlRenderBackend::ReleaseIdleTextures() {
@@ -280,6 +272,13 @@ int GlRenderBackend::ReleaseTextures(int64_t idleFrames, const char* why, uint64
 }
 
 void GlRenderBackend::EndFrame() {
+    // Mesa keeps the GLSL built-in functions (some megabytes) while the compiler
+    // is held: let go at the end of any frame that built a program. A later
+    // build makes them anew (a few milliseconds).
+    if (compilerInUse_ && canReleaseCompiler_) {
+        glReleaseShaderCompiler();
+        compilerInUse_ = false;
+    }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -302,7 +301,6 @@ std::string PassName(const Shader& shader, int pass) {
 
 unsigned GlRenderBackend::LinkProgram(const ShaderPass& sp, const std::string& what) {
     compilerInUse_ = true;
-    lastLinkFrame_ = frame_;
     GLuint vs = Compile(GL_VERTEX_SHADER, header_ + sp.vertex, what + " (vertex)");
     GLuint fs = Compile(GL_FRAGMENT_SHADER, header_ + sp.fragment, what + " (fragment)");
     if (!vs || !fs) {
@@ -861,7 +859,6 @@ bool GlRenderBackend::PrepareQuads2D() {
     if (uiProgram_) return true;
     if (uiFailed_) return false;
     compilerInUse_ = true;
-    lastLinkFrame_ = frame_;
     GLuint vs = Compile(GL_VERTEX_SHADER, header_ + kUIVertex, "UI quads (vertex)");
     GLuint fs = Compile(GL_FRAGMENT_SHADER, header_ + kUIFragment, "UI quads (fragment)");
     if (!vs || !fs) {

@@ -68,8 +68,8 @@ public:
 
     // GL programs linked now: passes of the same sources share one.
     int linkedPrograms() const;
-    // Whether the GLSL compiler's state has been let go (glReleaseShaderCompiler)
-    // since the last build.
+    // Whether the GLSL compiler's state has been let go (glReleaseShaderCompiler,
+    // at the end of a frame that built something) since the last build.
     bool compilerReleased() const { return !compilerInUse_; }
 
     // 3-D draws between flushes; 0: flush only as GL itself does. A software
@@ -126,11 +126,9 @@ private:
     // Sources checked by IsShaderSupported without being kept: whether they build.
     // A pass is linked for real when first drawn.
     std::map<std::string, bool> checked_;
-    // The GLSL compiler's own state is let go once a scene has settled, and again
-    // after a later build (the next compile makes it anew).
+    // Something was compiled since the GLSL compiler's state was last let go.
     bool compilerInUse_ = true;
     bool canReleaseCompiler_ = false;
-    uint64_t lastLinkFrame_ = 0;
     unsigned instanceVbo_ = 0, dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
     std::shared_ptr<Texture> white_;
     std::shared_ptr<Texture> uiWhite_;  // what plain 2-D quads sample

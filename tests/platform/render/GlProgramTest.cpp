@@ -137,22 +137,21 @@ TEST_F(GlProgramTest, TheSupportCheckKeepsNoProgramAndReportsBrokenSourcesOnce) 
     EXPECT_EQ(backend().linkedPrograms(), 0);
 }
 
-TEST_F(GlProgramTest, TheCompilerIsLetGoOnceIdleAndBuildsAgainAfterwards) {
+TEST_F(GlProgramTest, TheCompilerIsLetGoAfterEachFrameThatBuiltAndBuildsAgainAfterwards) {
     GlRenderBackend& gpu = backend();
     MakeBox({-1.5f, 0, 0}, Material::Create(ShaderNames::Unlit))->sharedMaterial()->SetColor(Color::red());
+    EXPECT_FALSE(gpu.compilerReleased()) << "held from the start";
     RunFrames(1);
-    EXPECT_FALSE(gpu.compilerReleased()) << "just built";
-    RunFrames(gpu.sceneSettleFrames + 1);
-    EXPECT_TRUE(gpu.compilerReleased());
-    // A shader first drawn later still builds (the compiler comes back) and is
-    // let go again after the settling frames.
+    EXPECT_TRUE(gpu.compilerReleased()) << "the frame that built let it go";
+    // A shader first drawn later still builds (the compiler comes back), draws,
+    // and is let go again; what was built before keeps drawing.
     MakeBox({1.5f, 0, 0}, Material::Create(ShaderNames::Lines))->sharedMaterial()->SetColor(Color::blue());
+    EXPECT_TRUE(Shader::Find(ShaderNames::Lines)->isSupported());
+    EXPECT_FALSE(gpu.compilerReleased()) << "the check built outside a frame";
     RunFrames(1);
-    EXPECT_FALSE(gpu.compilerReleased());
-    EXPECT_EQ(gpu.linkedPrograms(), 2);
-    ExpectNear(Pixel(80 - 36, 60), {255, 0, 0}, 2, "the box drawn before");
-    ExpectNear(Pixel(80 + 36, 60), {0, 0, 255}, 2, "the box built after the release");
-    RunFrames(gpu.sceneSettleFrames + 1);
     EXPECT_TRUE(gpu.compilerReleased());
+    EXPECT_EQ(gpu.linkedPrograms(), 2);
+    ExpectNear(Pixel(80 - 36, 60), {255, 0, 0}, 2, "the box built first");
+    ExpectNear(Pixel(80 + 36, 60), {0, 0, 255}, 2, "the box built after the release");
 }
 }  // namespace
