@@ -191,8 +191,10 @@ GlRenderBackend::GlRenderBackend(GlWindow* window)
 
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string name = renderer ? renderer : "";
-    if (name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos)
+    if (name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos) {
         drawsPerFlush = 16;
+        flushesInFlight = 1;
+    }
     // Core in ES 2.0 and desktop 4.1; older desktop contexts have it by extension or not at all.
     canReleaseCompiler_ = !epoxy_is_desktop_gl() || epoxy_gl_version() >= 41 ||
                           epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
@@ -218,6 +220,8 @@ GlRenderBackend::~GlRenderBackend() {
     // GPU copies still held by meshes and textures are dropped from now on without GL calls.
     *alive_ = false;
     if (!context) return;
+    for (void* fence : inFlight_) glDeleteSync(static_cast<GLsync>(fence));
+    inFlight_.clear();
     for (auto& [sources, p] : linked_)
         if (p->id) glDeleteProgram(p->id);
     glDeleteBuffers(1, &instanceVbo_);
@@ -537,8 +541,20 @@ unsigned GlRenderBackend::TargetFramebuffer(RenderTexture* target) {
 }
 
 void GlRenderBackend::Flush() {
-    glFlush();
     drawsSinceFlush_ = 0;
+    if (flushesInFlight <= 0) {
+        glFlush();
+        return;
+    }
+    inFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    while (static_cast<int>(inFlight_.size()) > flushesInFlight) {
+        auto oldest = static_cast<GLsync>(inFlight_.front());
+        // A second at most: a stuck driver must not hang the game.
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000ull);
+        glDeleteSync(oldest);
+        inFlight_.pop_front();
+    }
 }
 
 void GlRenderBackend::Drawn(bool large) {

@@ -3,6 +3,7 @@
 // instanced meshes, streamed particles and lines, render targets and blits.
 #include <cstdint>
 #include <map>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -80,6 +81,16 @@ public:
     // as with 8 and frames cost no more than before the flushes, 0 lets binned
     // frames pile up to gigabytes); a GPU queues the work in its own memory.
     int drawsPerFlush = 0;
+    // Flushed batches the rasteriser may still be working on when another is
+    // flushed; the next flush waits for the oldest beyond this. A threaded
+    // software rasteriser keeps every batch it ever had to queue at once, with
+    // its binned commands and a hold on each texture and buffer it drew, until
+    // it happens to reuse it: unbounded, a dropped texture's memory stays taken
+    // and the race held about 11 MB more (and ran slower on two cores). 1 on a
+    // software rasteriser (with drawsPerFlush); 0: no limit.
+    int flushesInFlight = 0;
+    // Flushed batches being waited on now (at most flushesInFlight).
+    int flushesPending() const { return static_cast<int>(inFlight_.size()); }
 
 private:
     struct Program {
@@ -142,6 +153,7 @@ private:
     RectInt viewport_;
     uint64_t frame_ = 0;
     int drawsSinceFlush_ = 0;
+    std::deque<void*> inFlight_;  // GLsync fences of flushed batches, oldest first
     uint64_t sceneChangeFrame_ = 0;
     bool sceneChanged_ = false;
 };

@@ -3,6 +3,7 @@
 // straight alpha and draw after the 3-D cameras. Skips when no context can be made.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -374,3 +375,47 @@ TEST_F(UIGlDrawTest, TextFromTheCoveragePageDrawsInItsColourWithNoBoxAroundIt) {
     EXPECT_EQ(dark, 0);
 }
 }  // namespace
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MK_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define MK_SANITIZED_ALLOCATOR 1
+#endif
+
+// A threaded software rasteriser holds on to every texture that a queued batch
+// drew until it reuses that batch; unbounded, a page dropped after a scene
+// change kept its memory for the rest of the run. glibc hands blocks this large
+// back to the system as they are freed, so the mapped total shows it.
+TEST_F(UIGlDrawTest, ADroppedPageGivesItsMemoryBackWithinAFrame) {
+#ifdef MK_SANITIZED_ALLOCATOR
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed blocks";
+#else
+    auto& gl = dynamic_cast<GlRenderBackend&>(rs->backend());
+    if (gl.drawsPerFlush == 0) GTEST_SKIP() << "not a software rasteriser: the GPU holds textures itself";
+    auto mapped = [] { return static_cast<double>(mallinfo2().hblkhd) / (1024 * 1024); };
+    // Enough batches per frame to keep the rasteriser's queue busy.
+    std::vector<SpriteFrame> small(12);
+    std::vector<std::shared_ptr<Texture>> smallPages;
+    for (size_t i = 0; i < small.size(); ++i) {
+        smallPages.push_back(Texture::FromPixels(2, 2, std::vector<uint8_t>(16, static_cast<uint8_t>(20 * i))));
+        small[i] = WholePage("small", smallPages.back().get());
+        Quad({-300.0f + 50 * i, 0}, {300, 300}, Color(1, 1, 1, 1))->SetFrame(&small[i]);
+    }
+    auto page = Texture::FromPixels(2048, 1024, std::vector<uint8_t>(2048 * 1024 * 4, 100));
+    SpriteFrame big = WholePage("big", page.get());
+    UISprite* bigQuad = Quad({0, 0}, {600, 600}, Color(1, 1, 1, 1));
+    bigQuad->SetFrame(&big);
+    for (int i = 0; i < 5; ++i) Engine::Get().Frame(1.0f / 60);
+    const double drawing = mapped();
+    GameObject::Destroy(bigQuad->gameObject());
+    Engine::Get().Frame(1.0f / 60);
+    page->gpu.reset();  // as the scene-change release drops it
+    Engine::Get().Frame(1.0f / 60);
+    Engine::Get().Frame(1.0f / 60);
+    EXPECT_LT(mapped(), drawing - 6.0) << "the 8 MB page is still held (" << drawing << " MB mapped before)";
+    EXPECT_LE(gl.flushesPending(), gl.flushesInFlight);
+#endif
+}
