@@ -505,6 +505,9 @@ void GameApp::StartWindowedSession() {
     SceneManager::AddSceneUnloadedListener([](const std::string&) {
         if (UILabel::defaultContext) UILabel::defaultContext->fonts().CloseHandles();
     });
+    SceneManager::AddSceneBuildListener([this](const std::string& scene) {
+        if (uiContent_) uiContent_->SetScene(scene);
+    });
     Mark(StartupReport::Stage::Content);
     if (!options_.previewModule.empty()) {
         StartModulePreview();

@@ -40,3 +40,7 @@ void UIContent::Load(int screenHeight) {
     Log::Info("UI", "art and fonts for " + std::to_string(screenHeight) + " pixels ready in " +
                         std::to_string(static_cast<int>(ms)) + " ms");
 }
+
+void UIContent::SetScene(const std::string& scene) {
+    if (atlas_) atlas_->SetScene(scene);
+}

@@ -3,6 +3,7 @@
 // the window's UI scale and made active for as long as this lives. A headless
 // run has none: its labels and sprites are laid out but never rasterised.
 #include <memory>
+#include <string>
 
 class SpriteAtlasLibrary;
 class TextContext;
@@ -17,6 +18,8 @@ public:
     // Loads (or reloads, after a resize) the art and fonts for a screen this tall.
     void Load(int screenHeight);
     int loadedHeight() const { return height_; }
+    // The scene about to build: its sprites are drawn from its own atlas pages.
+    void SetScene(const std::string& scene);
 
 private:
     std::unique_ptr<SpriteAtlasLibrary> atlas_;

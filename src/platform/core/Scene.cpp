@@ -22,6 +22,7 @@ struct SceneState {
     bool pendingIsSync = false;
     std::vector<std::function<void(const std::string&)>> listeners;
     std::vector<std::function<void(const std::string&)>> unloadListeners;
+    std::vector<std::function<void(const std::string&)>> buildListeners;
 };
 
 SceneState& State() {
@@ -57,6 +58,10 @@ bool SceneManager::IsLoading() { return State().pending != nullptr; }
 
 void SceneManager::AddSceneUnloadedListener(std::function<void(const std::string&)> listener) {
     State().unloadListeners.push_back(std::move(listener));
+}
+
+void SceneManager::AddSceneBuildListener(std::function<void(const std::string&)> listener) {
+    State().buildListeners.push_back(std::move(listener));
 }
 
 void SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
@@ -117,6 +122,7 @@ void SceneManager::Advance() {
         Engine::Get().ProcessDestroyQueue();
     }
     s.active = std::make_unique<Scene>(op->sceneName_);
+    for (size_t i = 0; i < s.buildListeners.size(); ++i) s.buildListeners[i](op->sceneName_);
     Engine::Guard(nullptr, ("build of scene " + op->sceneName_).c_str(), def.build);
     op->progress_ = 1.0f;
     op->done_ = true;
@@ -132,4 +138,5 @@ void SceneManager::Reset() {
     s.persistent.reset();
     s.listeners.clear();
     s.unloadListeners.clear();
+    s.buildListeners.clear();
 }

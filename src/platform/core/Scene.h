@@ -65,6 +65,10 @@ public:
     // the new scene is built, with the old scene's name: the moment to let go of
     // what only the old scene used.
     static void AddSceneUnloadedListener(std::function<void(const std::string&)> listener);
+    // Called during each switch with the new scene's name, after the unloaded
+    // listeners and before the new scene builds: the moment to prepare what
+    // its objects will look up as they are made.
+    static void AddSceneBuildListener(std::function<void(const std::string&)> listener);
     // Called after each switch with the new scene's name.
     static void AddSceneLoadedListener(std::function<void(const std::string&)> listener);
 

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[8] = {'M', 'K', 'U', 'I', 'A', 'T', 'L', '1'};
+constexpr char kMagic[8] = {'M', 'K', 'U', 'I', 'A', 'T', 'L', '2'};
 
 class Writer {
 public:
@@ -152,6 +152,8 @@ std::optional<AtlasCacheContents> AtlasCache::Read(const std::string& folder, co
         AtlasCacheFrame f;
         f.family = r.S();
         f.name = r.S();
+        f.group = r.S();
+        f.copy = r.U32() != 0;
         f.page = static_cast<int>(r.U32());
         f.uvMin = r.V();
         f.uvMax = r.V();
@@ -240,6 +242,8 @@ bool AtlasCache::Write(const std::string& folder, const Key& key, const AtlasCac
     for (const auto& f : c.frames) {
         w.S(f.family);
         w.S(f.name);
+        w.S(f.group);
+        w.U32(f.copy ? 1u : 0u);
         w.U32(static_cast<uint32_t>(f.page));
         w.V(f.uvMin), w.V(f.uvMax), w.V(f.size);
         w.F(f.border.left), w.F(f.border.bottom), w.F(f.border.right), w.F(f.border.top);

@@ -19,6 +19,8 @@ struct AtlasCachePage {
 // Everything about a frame but its page pointer.
 struct AtlasCacheFrame {
     std::string family, name;
+    std::string group;  // the page group; "" for the common pages
+    bool copy = false;  // a copy of a frame that lives on another group's pages
     int page = 0;
     Vector2 uvMin, uvMax, size;
     SpriteBorder border;

@@ -30,7 +30,8 @@ constexpr float kDesignHeight = 720.0f;
 
 struct FrameJob {
     std::string family, name, path;
-    std::string group;  // page group; empty: the common pages
+    std::string group;                // home page group; empty: the common pages
+    std::vector<std::string> copies;  // other groups that get a copy
     bool svg = true;
     SpriteFrameSettings settings;
     std::string source;  // SVG text
@@ -101,9 +102,13 @@ void Blit(std::vector<uint8_t>& page, int pageWidth, int pageHeight, const Raste
 AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const SpriteAtlasSettings& settings,
                               int pageSize, int pad, const std::function<void(std::string)>& error);
 
+void CheckFramePatterns(const AtlasPageGroups& groups, const std::vector<FrameJob>& jobs,
+                        const std::string& groupsPath, const std::function<void(std::string)>& error);
+
 struct ScannedArt {
     std::vector<FrameJob> jobs;
     AtlasCache::Key key;
+    AtlasPageGroups groups;
 };
 
 // Every family's metadata and pictures, read once; their bytes key the cache.
@@ -111,7 +116,7 @@ ScannedArt Scan(const std::string& root, float uiScale, int pageSize, int pad,
                 const std::function<void(std::string)>& error) {
     ScannedArt out;
     AtlasCache::Key& key = out.key;
-    key.Add(std::string_view("sprite-atlas-3"));
+    key.Add(std::string_view("sprite-atlas-4"));
     key.Add(static_cast<uint64_t>(pageSize));
     key.Add(static_cast<uint64_t>(pad));
     uint32_t scaleBits = 0;
@@ -126,7 +131,7 @@ ScannedArt Scan(const std::string& root, float uiScale, int pageSize, int pad,
     if (ec) error("sprite folder " + root + " cannot be read: " + ec.message());
     std::sort(familyDirs.begin(), familyDirs.end());
 
-    AtlasPageGroups groups;
+    AtlasPageGroups& groups = out.groups;
     const fs::path groupsPath = fs::path(root) / "pages.json";
     if (fs::exists(groupsPath)) {
         std::string problem;
@@ -141,13 +146,12 @@ ScannedArt Scan(const std::string& root, float uiScale, int pageSize, int pad,
             groups = std::move(*parsed);
         else
             error(problem + " (every family goes on the common pages)");
-        for (const auto& entry : groups.groupOf) {
-            const std::string& family = entry.first;
-            if (std::none_of(familyDirs.begin(), familyDirs.end(),
-                             [&](const fs::path& d) { return d.filename() == family; }))
-                error(groupsPath.string() + ": groups." + entry.second + ": no sprite family " + family +
-                      " under " + root);
-        }
+        for (const auto* entries : {&groups.homes, &groups.copies})
+            for (const AtlasPageGroups::Entry& e : *entries)
+                if (std::none_of(familyDirs.begin(), familyDirs.end(),
+                                 [&](const fs::path& d) { return d.filename() == e.family; }))
+                    error(groupsPath.string() + ": " + e.field + ": no sprite family " + e.family + " under " +
+                          root);
     }
 
     for (const fs::path& dir : familyDirs) {
@@ -179,7 +183,8 @@ ScannedArt Scan(const std::string& root, float uiScale, int pageSize, int pad,
             job.path = file.string();
             job.svg = file.extension() == ".svg";
             job.settings = meta.For(job.name);
-            job.group = groups.For(family);
+            job.group = groups.HomeOf(family, job.name);
+            job.copies = groups.CopiesOf(family, job.name);
             auto text = ReadFile(file);
             if (!text) {
                 error(job.path + ": cannot be read");
@@ -199,7 +204,32 @@ ScannedArt Scan(const std::string& root, float uiScale, int pageSize, int pad,
                       name + ".svg or " + name + ".png");
         }
     }
+    CheckFramePatterns(groups, jobs, groupsPath.string(), error);
     return out;
+}
+
+// A frame entry that matches nothing is a typo; a frame that two groups'
+// frame entries claim has no one home.
+void CheckFramePatterns(const AtlasPageGroups& groups, const std::vector<FrameJob>& jobs,
+                        const std::string& groupsPath, const std::function<void(std::string)>& error) {
+    for (const auto* entries : {&groups.homes, &groups.copies})
+        for (const AtlasPageGroups::Entry& e : *entries) {
+            if (e.pattern.empty()) continue;
+            const bool any = std::any_of(jobs.begin(), jobs.end(), [&](const FrameJob& j) {
+                return j.family == e.family && AtlasPageGroups::Matches(e.pattern, j.name);
+            });
+            if (!any) error(groupsPath + ": " + e.field + ": no frame of family " + e.family + " matches " + e.pattern);
+        }
+    for (const FrameJob& j : jobs) {
+        const AtlasPageGroups::Entry* first = nullptr;
+        for (const AtlasPageGroups::Entry& e : groups.homes) {
+            if (e.pattern.empty() || e.family != j.family || !AtlasPageGroups::Matches(e.pattern, j.name)) continue;
+            if (first && first->group != e.group)
+                error(groupsPath + ": " + first->field + " and " + e.field + " both claim " + j.family + "/" +
+                      j.name + " (it lives on " + first->group + "'s pages)");
+            if (!first) first = &e;
+        }
+    }
 }
 
 // Makes a page's pixels again once its CPU copy was dropped: from the cache
@@ -294,6 +324,8 @@ bool SpriteAtlasLibrary::Load(const std::string& spritesRoot, float uiScale) {
                 Log::Warning(kTag, "atlas cache not written: " + error);
         }
     }
+    groups_ = std::move(scanned.groups);
+    preferred_ = groups_.PreferredBy(scene_);
     Apply(*atlas);
     // The GPU copy is the one that counts; each page drops its CPU copy once uploaded.
     auto restorer = std::make_shared<PageRestorer>();
@@ -359,19 +391,29 @@ AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const 
     work();
     for (auto& t : threads) t.join();
 
+    // One placement per frame and group it goes on: its home, then its copies.
+    struct Placement {
+        FrameJob* job;
+        const std::string* group;
+        bool copy;
+    };
     std::vector<PackedRect> rects;
-    std::vector<FrameJob*> packed;
+    std::vector<Placement> packed;
     for (FrameJob& job : jobs) {
         if (!job.error.empty() || job.image.rgba.empty()) {
             error(job.path + ": " + (job.error.empty() ? "empty picture" : job.error));
             continue;
         }
         rects.push_back({job.image.width + 2 * pad, job.image.height + 2 * pad});
-        packed.push_back(&job);
+        packed.push_back({&job, &job.group, false});
+        for (const std::string& group : job.copies) {
+            rects.push_back({job.image.width + 2 * pad, job.image.height + 2 * pad});
+            packed.push_back({&job, &group, true});
+        }
     }
     // Each page group is packed onto pages of its own, the common pages first.
     std::map<std::string, std::vector<size_t>> byGroup;
-    for (size_t i = 0; i < packed.size(); ++i) byGroup[packed[i]->group].push_back(i);
+    for (size_t i = 0; i < packed.size(); ++i) byGroup[*packed[i].group].push_back(i);
     std::vector<int> heights;
     for (const auto& [group, members] : byGroup) {
         std::vector<PackedRect> groupRects;
@@ -397,13 +439,15 @@ AtlasCacheContents BuildAtlas(std::vector<FrameJob>& jobs, float uiScale, const 
     }
     // Page rows are stored bottom-up like every texture; the packer works top-down.
     for (size_t i = 0; i < packed.size(); ++i)
-        Blit(atlas.pages[rects[i].page].rgba, pageSize, heights[rects[i].page], packed[i]->image,
+        Blit(atlas.pages[rects[i].page].rgba, pageSize, heights[rects[i].page], packed[i].job->image,
              rects[i].x + pad, rects[i].y + pad, pad);
     for (size_t i = 0; i < packed.size(); ++i) {
-        const FrameJob& job = *packed[i];
+        const FrameJob& job = *packed[i].job;
         AtlasCacheFrame f;
         f.family = job.family;
         f.name = job.name;
+        f.group = *packed[i].group;
+        f.copy = packed[i].copy;
         f.page = rects[i].page;
         const float w = static_cast<float>(pageSize), h = static_cast<float>(heights[f.page]);
         const float x = static_cast<float>(rects[i].x + pad), y = static_cast<float>(rects[i].y + pad);
@@ -440,11 +484,13 @@ void SpriteAtlasLibrary::Apply(AtlasCacheContents& atlas) {
         frame->pixelWidth = frame->pixelHeight = 0;
     }
     for (const AtlasCacheFrame& src : atlas.frames) {
-        auto& slot = frames_[src.family + "/" + src.name];
+        auto& slot = frames_[src.family + "/" + src.name + (src.copy ? "@" + src.group : std::string())];
         if (!slot) slot = std::make_unique<SpriteFrame>();
         SpriteFrame& f = *slot;
         f.name = src.name;
         f.family = src.family;
+        f.group = src.group;
+        f.copy = src.copy;
         f.page = pages_[src.page].get();
         f.uvMin = src.uvMin;
         f.uvMax = src.uvMax;
@@ -458,8 +504,13 @@ void SpriteAtlasLibrary::Apply(AtlasCacheContents& atlas) {
                   ".border: the borders are wider than the " + std::to_string(static_cast<int>(f.size.x)) +
                   "x" + std::to_string(static_cast<int>(f.size.y)) + " picture");
     }
+    copies_.clear();
     for (auto& [k, frame] : frames_) {
         if (!frame->page) continue;
+        if (frame->copy) {
+            copies_[frame->family + "/" + frame->name].push_back(frame.get());
+            continue;
+        }
         auto [it, inserted] = byName_.emplace(frame->name, frame.get());
         if (!inserted)
             Error("sprite frame " + frame->name + " exists in families " + it->second->family + " and " +
@@ -471,7 +522,7 @@ const SpriteFrame* SpriteAtlasLibrary::Find(std::string_view frameName) const {
     if (const size_t slash = frameName.find('/'); slash != std::string_view::npos)
         return Find(frameName.substr(0, slash), frameName.substr(slash + 1));
     auto it = byName_.find(frameName);
-    return it == byName_.end() ? nullptr : it->second;
+    return it == byName_.end() ? nullptr : Preferred(it->second);
 }
 
 const SpriteFrame* SpriteAtlasLibrary::Find(std::string_view family, std::string_view frameName) const {
@@ -479,7 +530,34 @@ const SpriteFrame* SpriteAtlasLibrary::Find(std::string_view family, std::string
     key.reserve(family.size() + frameName.size() + 1);
     key.append(family).append("/").append(frameName);
     auto it = frames_.find(key);
-    return it == frames_.end() || !it->second->page ? nullptr : it->second.get();
+    return it == frames_.end() || !it->second->page || it->second->copy ? nullptr : Preferred(it->second.get());
+}
+
+const SpriteFrame* SpriteAtlasLibrary::Preferred(const SpriteFrame* home) const {
+    if (preferred_.empty()) return home;
+    auto rank = [this](const std::string& group) {
+        return std::find(preferred_.begin(), preferred_.end(), group) - preferred_.begin();
+    };
+    auto it = copies_.find(home->family + "/" + home->name);
+    if (it == copies_.end()) return home;
+    const SpriteFrame* best = home;
+    auto bestRank = rank(home->group);
+    for (const SpriteFrame* c : it->second)
+        if (rank(c->group) < bestRank) {
+            best = c;
+            bestRank = rank(c->group);
+        }
+    return best;
+}
+
+void SpriteAtlasLibrary::SetScene(std::string_view scene) {
+    if (scene == scene_) return;
+    scene_ = std::string(scene);
+    const std::vector<std::string>& preferred = groups_.PreferredBy(scene_);
+    if (preferred == preferred_) return;
+    preferred_ = preferred;
+    // Widgets find their frames again: the new scene's copies take over.
+    ++generation_;
 }
 
 const SpriteFrame* SpriteAtlasLibrary::FindOrWarn(std::string_view frameName) const {
@@ -506,13 +584,14 @@ std::string SpriteAtlasLibrary::DescribeMissing(std::string_view frameName) cons
 std::vector<std::string> SpriteAtlasLibrary::FamilyNames() const {
     std::vector<std::string> names;
     for (const auto& [key, frame] : frames_)
-        if (frame->page && (names.empty() || names.back() != frame->family)) names.push_back(frame->family);
+        if (frame->page && !frame->copy && (names.empty() || names.back() != frame->family))
+            names.push_back(frame->family);
     return names;
 }
 
 std::vector<const SpriteFrame*> SpriteAtlasLibrary::Frames(std::string_view family) const {
     std::vector<const SpriteFrame*> out;
     for (const auto& [key, frame] : frames_)
-        if (frame->page && (family.empty() || frame->family == family)) out.push_back(frame.get());
+        if (frame->page && !frame->copy && (family.empty() || frame->family == family)) out.push_back(frame.get());
     return out;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/art/AtlasPageGroups.h"
 #include "platform/ui/art/SpriteFrame.h"
 
 class Texture;
@@ -54,6 +55,12 @@ public:
     // Re-rasterises everything when the scale differs from the loaded one.
     bool SetUIScale(float uiScale);
 
+    // The scene whose page groups Find prefers (UI/Sprites/pages.json "scenes"):
+    // a frame with a copy on one of them is found as that copy, so the scene
+    // draws from its own pages. Bumps generation() when the preference changes.
+    void SetScene(std::string_view scene);
+    const std::string& scene() const { return scene_; }
+
     // "coin_icon" or "Icons/coin_icon"; null when missing (see DescribeMissing).
     const SpriteFrame* Find(std::string_view frameName) const;
     const SpriteFrame* Find(std::string_view family, std::string_view frameName) const;
@@ -68,7 +75,8 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
     const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
     std::vector<std::string> FamilyNames() const;
-    // Frames of one family (or of all when `family` is empty), sorted by name.
+    // Frames of one family (or of all when `family` is empty), sorted by name;
+    // each once, at its home (scenes' copies are found through Find).
     std::vector<const SpriteFrame*> Frames(std::string_view family = {}) const;
     // Time the last Load or SetUIScale took, in milliseconds, and whether its
     // pages came from the cache folder.
@@ -78,6 +86,7 @@ public:
 private:
     void Error(std::string message);
     void Apply(AtlasCacheContents& atlas);
+    const SpriteFrame* Preferred(const SpriteFrame* home) const;
 
     SpriteAtlasSettings settings_;
     std::string root_;
@@ -90,6 +99,11 @@ private:
     // Keyed by "Family/frame"; nodes are stable so frame pointers survive reloads.
     std::map<std::string, std::unique_ptr<SpriteFrame>, std::less<>> frames_;
     std::map<std::string, SpriteFrame*, std::less<>> byName_;
+    // "Family/frame" -> its copies on scenes' pages (also kept in frames_, keyed "Family/frame@Group").
+    std::map<std::string, std::vector<const SpriteFrame*>, std::less<>> copies_;
+    AtlasPageGroups groups_;
+    std::string scene_;
+    std::vector<std::string> preferred_;
     mutable std::map<std::string, bool, std::less<>> warned_;
 
     static inline SpriteAtlasLibrary* active_ = nullptr;

@@ -17,6 +17,10 @@ struct SpriteBorder {
 struct SpriteFrame {
     std::string name;    // "coin_icon"
     std::string family;  // "Icons": the folder under UI/Sprites it came from
+    // The page group it is on ("" for the common pages), and whether it is a
+    // scene's copy of a frame whose home is on other pages.
+    std::string group;
+    bool copy = false;
     // The page it lives on; owned by the atlas library and replaced when the
     // library re-rasterises at a new UI scale (the frame object itself stays).
     Texture* page = nullptr;
