@@ -53,7 +53,7 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeBeforeAnyStart) {
 
 // Caches the old scene filled are let go between its teardown and the new
 // scene's build, so the two scenes' memory never adds up.
-TEST_F(LifecycleTest, SceneUnloadListenersRunBetweenTheOldTeardownAndTheNewBuild) {
+TEST_F(LifecycleTest, SceneSwitchListenersRunBetweenTheOldTeardownAndTheNewBuild) {
     for (const char* scene : {"Menu", "Race"})
         SceneManager::Register(scene, SceneDefinition{{}, [this, scene] {
                                                           journal.push_back(std::string("build ") + scene);
@@ -64,16 +64,20 @@ TEST_F(LifecycleTest, SceneUnloadListenersRunBetweenTheOldTeardownAndTheNewBuild
         const bool gone = GameObject::Find(old) == nullptr;
         journal.push_back("unloaded " + old + (gone ? " (gone)" : " (still there)"));
     });
+    // What the new scene looks up as it is made (its atlas pages) is set just before its build.
+    SceneManager::AddSceneBuildListener([this](const std::string& next) { journal.push_back("building " + next); });
     SceneManager::LoadScene("Menu");
     RunFrames(1);
     EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](auto& e) { return e.starts_with("unloaded"); }), 0)
         << "nothing was unloaded on the first load";
+    EXPECT_LT(IndexOf("building Menu"), IndexOf("build Menu"));
     SceneManager::LoadScene("Race");
     RunFrames(1);
     const size_t unloaded = IndexOf("unloaded Menu (gone)");
     ASSERT_LT(unloaded, journal.size());
     EXPECT_LT(IndexOf("Menu.OnDestroy"), unloaded);
-    EXPECT_LT(unloaded, IndexOf("build Race"));
+    EXPECT_LT(unloaded, IndexOf("building Race"));
+    EXPECT_LT(IndexOf("building Race"), IndexOf("build Race"));
 }
 
 class Spawner : public Component {

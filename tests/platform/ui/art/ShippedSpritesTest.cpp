@@ -2,6 +2,8 @@
 // and every sprite name the screens and the game tables use exists.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -151,6 +153,58 @@ TEST_F(ShippedSprites, IconNamesTheGameTablesUseExist) {
     for (auto it = names.begin(); it != names.end();)
         it = it->rfind("Traffic_", 0) == 0 ? names.erase(it) : ++it;
     for (const auto& name : names) EXPECT_NE(library->Find(name), nullptr) << library->DescribeMissing(name);
+}
+
+// Every "frame" a layout names, anywhere in its tree.
+void LayoutFrames(const nlohmann::json& node, std::set<std::string>& out) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (key == "frame" && value.is_string()) out.insert(value.get<std::string>());
+            LayoutFrames(value, out);
+        }
+    } else if (node.is_array()) {
+        for (const auto& value : node) LayoutFrames(value, out);
+    }
+}
+
+// The race scene's screens and the icons its code sets must find their frames on
+// the race's own pages: one frame left on the common pages would load the whole
+// common set (9 MB at 720 lines) back into every race.
+TEST_F(ShippedSprites, ARaceDrawsNothingFromTheCommonPages) {
+    std::set<std::string> names;
+    for (const char* layout : {"GamePlayerUI", "GameSkill", "DialogBox", "HintInGame", "GameResume",
+                               "PropertyDisplay", "GamePause", "GameRank", "GameReborn", "GameEndingScore",
+                               "CharacterDetail", "Strength", "StrengthItem", "TranslucentUIMask",
+                               "AndroidTVPoint"}) {
+        std::ifstream in(std::string(MK_SHIPPED_RESOURCES) + "/UI/Layouts/" + layout + ".json");
+        ASSERT_TRUE(in) << layout;
+        LayoutFrames(nlohmann::json::parse(in), names);
+    }
+    for (const auto& [table, column] : std::vector<std::pair<std::string, std::string>>{
+             {"MissionData", "Icon"}, {"ModelData", "PlayerIcon"}, {"ModelData", "RoleIcon"},
+             {"ModelData", "LevelSkillIcon"}, {"PropConfigData", "IconName"}, {"RewardData", "IconName"}})
+        for (const auto& name : Column(table, column)) names.insert(name);
+    // Set by the race's screens in code.
+    for (const char* name : {"Countdown_3", "Countdown_2", "Countdown_1", "Countdown_go", "coin_icon",
+                             "jewel_icon", "text_crosslevel", "again_word"})
+        names.insert(name);
+    for (int rank = 1; rank <= 12; ++rank) names.insert("rank_medal_" + std::to_string(rank));
+    for (auto it = names.begin(); it != names.end();)
+        it = it->rfind("Traffic_", 0) == 0 ? names.erase(it) : ++it;
+
+    library->SetScene("GameScene");
+    for (const auto& name : names) {
+        const SpriteFrame* f = library->Find(name);
+        ASSERT_NE(f, nullptr) << library->DescribeMissing(name);
+        EXPECT_FALSE(f->group.empty()) << f->family << "/" << name
+                                       << " is on the common pages: copy it to RaceHud or RaceEnd in pages.json";
+    }
+    // The menu keeps its own: it never draws a race copy.
+    library->SetScene("UIScene");
+    for (const auto& name : names) {
+        const SpriteFrame* f = library->Find(name);
+        EXPECT_FALSE(f && f->copy) << name;
+    }
 }
 
 TEST_F(ShippedSprites, RasterSizeFollowsTheUIScale) {

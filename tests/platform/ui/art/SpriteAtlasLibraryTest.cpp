@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/art/AtlasPageGroups.h"
 
 namespace fs = std::filesystem;
 
@@ -407,6 +408,71 @@ TEST_F(SpriteAtlasLibraryTest, PageGroupsKeepTheirFamiliesOnPagesOfTheirOwn) {
     EXPECT_EQ(PagePixel(*panel->page, cx, cy), Color(1, 0xee / 255.0f, 0xcc / 255.0f, 1));
 }
 
+// A scene's copies: the frame keeps its home, the scene that prefers the group
+// finds the copy (same picture, same metadata), every other scene the home.
+TEST_F(SpriteAtlasLibraryTest, AScenesCopiesAreWhatItFindsAndNothingElseSeesThem) {
+    Write("pages.json", R"({"groups": {"Hud": ["Icons/coin_*"]},
+                            "copies": {"Hud": ["Panels/panel_cream"]},
+                            "scenes": {"Race": ["Hud"]}})");
+    const std::string cache = (root / "cache").string();
+    const std::string sprites = (root / "sprites").string();
+    fs::create_directories(root / "sprites");
+    for (const char* family : {"Panels", "Icons", "pages.json"}) fs::rename(root / family, root / "sprites" / family);
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "from the cache" : "rasterised");
+        SpriteAtlasLibrary lib(Pages(128, cache));
+        ASSERT_TRUE(lib.Load(sprites, 1.0f)) << (lib.errors().empty() ? "" : lib.errors()[0]);
+        EXPECT_EQ(lib.lastLoadFromCache(), cached);
+        const SpriteFrame* home = lib.Find("panel_cream");
+        const SpriteFrame* coin = lib.Find("coin_icon");
+        const SpriteFrame* jewel = lib.Find("jewel_icon");
+        ASSERT_TRUE(home && coin && jewel);
+        EXPECT_EQ(coin->group, "Hud") << "a frame entry places the frame, not its family";
+        EXPECT_EQ(jewel->group, "");
+        EXPECT_FALSE(home->copy);
+        EXPECT_EQ(home->page, jewel->page);
+
+        const uint64_t before = lib.generation();
+        lib.SetScene("Race");
+        EXPECT_GT(lib.generation(), before) << "widgets must find their frames again";
+        const SpriteFrame* copy = lib.Find("panel_cream");
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->copy);
+        EXPECT_EQ(copy->group, "Hud");
+        EXPECT_EQ(copy->page, coin->page);
+        EXPECT_EQ(lib.Find("Panels", "panel_cream"), copy);
+        EXPECT_EQ(copy->pixelWidth, home->pixelWidth);
+        EXPECT_FLOAT_EQ(copy->border.left, home->border.left);
+        EXPECT_EQ(copy->pivot.y, home->pivot.y);
+        ASSERT_TRUE(copy->page->EnsurePixels());
+        const int cx = static_cast<int>((copy->uvMin.x + copy->uvMax.x) / 2 * copy->page->width());
+        const int cy = static_cast<int>((copy->uvMin.y + copy->uvMax.y) / 2 * copy->page->height());
+        EXPECT_EQ(PagePixel(*copy->page, cx, cy), Color(1, 0xee / 255.0f, 0xcc / 255.0f, 1));
+        EXPECT_EQ(lib.Find("jewel_icon"), jewel) << "no copy: the home";
+        EXPECT_EQ(lib.Frames().size(), 3u) << "each frame listed once";
+
+        const uint64_t inRace = lib.generation();
+        lib.SetScene("Race");
+        EXPECT_EQ(lib.generation(), inRace) << "the same scene again changes nothing";
+        lib.SetScene("Menu");
+        EXPECT_EQ(lib.Find("panel_cream"), home);
+    }
+}
+
+TEST(AtlasPageGroupsTest, StarsMatchAnyRunOfCharacters) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    };
+    for (const Case& c : {Case{"banner_*", "banner_win", true}, Case{"banner_*", "banner_", true},
+                          Case{"banner_*", "xbanner_win", false}, Case{"*_win", "banner_win", true},
+                          Case{"rank_row*", "rank_row_glow", true}, Case{"a*b*c", "axxbyyc", true},
+                          Case{"a*b*c", "axxbyy", false}, Case{"spark", "spark", true},
+                          Case{"spark", "sparks", false}, Case{"*", "", true}})
+        EXPECT_EQ(AtlasPageGroups::Matches(c.pattern, c.name), c.matches) << c.pattern << " ~ " << c.name;
+}
+
 struct BadGroupsCase {
     const char* name;
     const char* text;
@@ -438,5 +504,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadGroupsCase{"FamiliesNotAList", R"({"groups": {"Menu": "Panels"}})", "groups.Menu"},
                       BadGroupsCase{"FamilyInTwoGroups", R"({"groups": {"A": ["Panels"], "B": ["Panels"]}})",
                                     "already in group"},
-                      BadGroupsCase{"NoSuchFamily", R"({"groups": {"Menu": ["Nope"]}})", "no sprite family Nope"}),
+                      BadGroupsCase{"NoSuchFamily", R"({"groups": {"Menu": ["Nope"]}})", "no sprite family Nope"},
+                      BadGroupsCase{"FrameInTwoGroups",
+                                    R"({"groups": {"A": ["Icons/coin_icon"], "B": ["Icons/coin_icon"]}})",
+                                    "groups.B[0]: Icons/coin_icon is already in group A"},
+                      BadGroupsCase{"TwoPatternsClaimAFrame",
+                                    R"({"groups": {"A": ["Icons/coin_*"], "B": ["Icons/*_icon"]}})",
+                                    "both claim Icons/coin_icon"},
+                      BadGroupsCase{"PatternMatchesNothing", R"({"copies": {"A": ["Icons/gem_*"]}})",
+                                    "copies.A[0]: no frame of family Icons matches gem_*"},
+                      BadGroupsCase{"EmptyFrameName", R"({"groups": {"A": ["Icons/"]}})", "groups.A[0]"},
+                      BadGroupsCase{"CopiesNotAnObject", R"({"copies": ["Icons"]})", "copies: expected an object"},
+                      BadGroupsCase{"SceneNamesNoGroup", R"({"groups": {"A": ["Icons"]}, "scenes": {"Race": ["B"]}})",
+                                    "scenes.Race[0]: no group B"},
+                      BadGroupsCase{"SceneNotAList", R"({"scenes": {"Race": "A"}})", "scenes.Race"}),
     [](const auto& info) { return std::string(info.param.name); });
