@@ -87,8 +87,23 @@ int SdlAudioBackend::LoadClip(const std::string& file, std::string& error) {
         error = Mix_GetError();
         return -1;
     }
+    auto slot = std::find(clips_.begin(), clips_.end(), nullptr);
+    if (slot != clips_.end()) {
+        slot->reset(chunk);
+        return static_cast<int>(slot - clips_.begin());
+    }
     clips_.emplace_back(chunk);
     return static_cast<int>(clips_.size()) - 1;
+}
+
+void SdlAudioBackend::FreeClip(int clip) {
+    // Mix_FreeChunk halts the channels that play the chunk before it lets go.
+    if (Chunk(clip)) clips_[static_cast<size_t>(clip)].reset();
+}
+
+Mix_Chunk* SdlAudioBackend::Chunk(int clip) const {
+    if (clip < 0 || clip >= static_cast<int>(clips_.size())) return nullptr;
+    return clips_[static_cast<size_t>(clip)].get();
 }
 
 int SdlAudioBackend::LoadStream(const std::string& file, std::string& error) {
@@ -109,14 +124,15 @@ void SdlAudioBackend::FreeAll() {
 }
 
 double SdlAudioBackend::ClipSeconds(int clip) const {
-    if (clip < 0 || clip >= static_cast<int>(clips_.size())) return 0;
+    const Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return 0;
     const double frameBytes = static_cast<double>(channels_ * bytesPerSample_);
-    return clips_[static_cast<size_t>(clip)]->alen / frameBytes / frequency_;
+    return chunk->alen / frameBytes / frequency_;
 }
 
 int SdlAudioBackend::PlayClip(int clip, float volume, bool loop) {
-    if (clip < 0 || clip >= static_cast<int>(clips_.size())) return -1;
-    Mix_Chunk* chunk = clips_[static_cast<size_t>(clip)].get();
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return -1;
     // The volume is set on the voice before it starts so that no loud first buffer slips out.
     int voice = -1;
     for (int i = 0; i < voices_; ++i)

@@ -21,6 +21,7 @@ public:
 
     std::string DriverName() const override { return driver_; }
     int LoadClip(const std::string& file, std::string& error) override;
+    void FreeClip(int clip) override;
     int LoadStream(const std::string& file, std::string& error) override;
     void FreeAll() override;
     double ClipSeconds(int clip) const override;
@@ -39,6 +40,7 @@ public:
     bool StreamActive() const override;
 
 private:
+    Mix_Chunk* Chunk(int clip) const;
     SdlAudioBackend(std::string driver, int voices, int frequency, int channels, int bytesPerSample);
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
@@ -52,6 +54,7 @@ private:
     int frequency_;
     int channels_;
     int bytesPerSample_;
+    // Indexed by clip id; a freed clip leaves a null slot for the next load.
     std::vector<std::unique_ptr<Mix_Chunk, ChunkDeleter>> clips_;
     std::vector<std::unique_ptr<_Mix_Music, MusicDeleter>> streams_;
 };
