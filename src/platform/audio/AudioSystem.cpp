@@ -22,8 +22,8 @@ struct Item {
     AudioItemConfig config;
     std::string path;
     int category = -1;
-    int clip = -1;    // decoded on first play
-    int stream = -1;  // opened on first play as music
+    int clip = -1;              // decoded on first play
+    int stream = -1;            // opened on first play as music
     bool freeWhenIdle = false;  // the clip goes when its last playing copy ends
     bool clipFailed = false;
     bool streamFailed = false;
@@ -127,7 +127,8 @@ void ClearVoice(int voice) {
 void Reap() {
     State& s = S();
     for (size_t v = 0; v < s.voices.size(); ++v)
-        if (s.voices[v].item >= 0 && !s.backend->VoiceActive(static_cast<int>(v))) ClearVoice(static_cast<int>(v));
+        if (s.voices[v].item >= 0 && !s.backend->VoiceActive(static_cast<int>(v)))
+            ClearVoice(static_cast<int>(v));
     if (s.musicItem >= 0 && !s.musicPaused && !s.backend->StreamActive()) {
         s.musicItem = -1;
         s.musicPaused = false;
@@ -370,7 +371,8 @@ void AudioSystem::FreeClips() {
 
 int AudioSystem::DecodedClipCount() {
     const auto& items = S().items;
-    return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Item& i) { return i.clip >= 0; }));
+    return static_cast<int>(
+        std::count_if(items.begin(), items.end(), [](const Item& i) { return i.clip >= 0; }));
 }
 
 int AudioSystem::PlayingCount(std::string_view id) {

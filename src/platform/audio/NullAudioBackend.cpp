@@ -32,7 +32,8 @@ void NullAudioBackend::FreeClip(int clip) {
 }
 
 int NullAudioBackend::LoadedClipCount() const {
-    return static_cast<int>(std::count_if(clips_.begin(), clips_.end(), [](const Clip& c) { return !c.file.empty(); }));
+    return static_cast<int>(
+        std::count_if(clips_.begin(), clips_.end(), [](const Clip& c) { return !c.file.empty(); }));
 }
 
 int NullAudioBackend::LoadStream(const std::string& file, std::string& error) {

@@ -63,7 +63,8 @@ private:
     };
     bool ValidVoice(int voice) const { return voice >= 0 && voice < static_cast<int>(voices_.size()); }
     bool Loaded(int clip) const {
-        return clip >= 0 && clip < static_cast<int>(clips_.size()) && !clips_[static_cast<size_t>(clip)].file.empty();
+        return clip >= 0 && clip < static_cast<int>(clips_.size()) &&
+               !clips_[static_cast<size_t>(clip)].file.empty();
     }
 
     std::vector<Clip> clips_;

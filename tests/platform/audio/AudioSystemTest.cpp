@@ -8,6 +8,7 @@
 #include "AudioTestFiles.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -261,7 +262,9 @@ struct BadContainer {
     const char* message;
 };
 // A readable case name in test listings (and stable ctest names).
-void PrintTo(const BadContainer& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadContainer& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AudioContainerErrorTest : public AudioSystemTest, public ::testing::WithParamInterface<BadContainer> {};
 
@@ -389,6 +392,20 @@ TEST_F(SdlAudioTest, AFreedClipStopsItsVoiceAndItsIdGoesToTheNextLoad) {
     backend->FreeClip(first);
     backend->FreeClip(first);  // twice, and an id never given, are ignored
     backend->FreeClip(99);
+}
+
+// Every sound file is mono; the device is stereo. A clip is held at one channel.
+TEST_F(SdlAudioTest, AMonoFileIsHeldOnceNotOnEachDeviceChannel) {
+    AudioSystem::Open(Headless());
+    auto* backend = dynamic_cast<SdlAudioBackend*>(AudioSystem::Backend());
+    ASSERT_NE(backend, nullptr);
+    files.Tone("mono.wav", 0.5);
+    std::string error;
+    const int clip = backend->LoadClip(files.dir() + "/mono.wav", error);
+    ASSERT_GE(clip, 0) << error;
+    const double seconds = backend->ClipSeconds(clip);
+    EXPECT_NEAR(seconds, 0.5, 0.01);
+    EXPECT_NEAR(static_cast<double>(backend->ClipBytes()), seconds * 44100 * sizeof(int16_t), 64);
 }
 
 TEST_F(SdlAudioTest, AFileThatDoesNotDecodeIsReportedOnce) {
