@@ -13,8 +13,10 @@ public:
     virtual std::string DriverName() const = 0;
 
     // Decodes a whole file for voice playback. Returns a clip id >= 0, or -1 with
-    // `error` filled.
+    // `error` filled. Ids of freed clips are given out again.
     virtual int LoadClip(const std::string& file, std::string& error) = 0;
+    // Frees one clip's samples (stopping any voice that plays it); other ids stay valid.
+    virtual void FreeClip(int clip) = 0;
     // Prepares a file for streaming as the track. Returns a stream id >= 0, or -1.
     virtual int LoadStream(const std::string& file, std::string& error) = 0;
     // Frees every clip and stream (stops everything first).

@@ -9,7 +9,9 @@
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
 
@@ -20,8 +22,9 @@ struct Item {
     AudioItemConfig config;
     std::string path;
     int category = -1;
-    int clip = -1;    // decoded on first play
-    int stream = -1;  // opened on first play as music
+    int clip = -1;              // decoded on first play
+    int stream = -1;            // opened on first play as music
+    bool freeWhenIdle = false;  // the clip goes when its last playing copy ends
     bool clipFailed = false;
     bool streamFailed = false;
 };
@@ -37,11 +40,17 @@ struct Voice {
     float volume = 1;
 };
 
+void ListenForSceneChanges();
+
 // Lets the loop release ended voices each frame and stop everything on a world reset.
 class AudioFrameSystem : public EngineSystem {
 public:
     void Update() override { AudioSystem::Update(Time::unscaledDeltaTime()); }
-    void OnEngineReset() override { AudioSystem::StopAll(); }
+    void OnEngineReset() override {
+        AudioSystem::StopAll();
+        // A world reset drops the scene listeners.
+        ListenForSceneChanges();
+    }
 };
 
 struct State {
@@ -56,11 +65,31 @@ struct State {
     bool musicPaused = false;
     AudioFrameSystem frameSystem;
     bool systemAdded = false;
+    // The scene listener registered last; earlier ones (from before a reopen) do nothing.
+    int sceneListener = 0;
 };
 
 State& S() {
     static State state;
     return state;
+}
+
+void ListenForSceneChanges() {
+    const int listener = ++S().sceneListener;
+    SceneManager::AddSceneUnloadedListener([listener](const std::string&) {
+        if (S().backend && S().sceneListener == listener) AudioSystem::FreeClips();
+    });
+}
+
+void FreeClip(Item& item) {
+    S().backend->FreeClip(item.clip);
+    item.clip = -1;
+    item.freeWhenIdle = false;
+}
+
+bool ItemPlaying(int item) {
+    const auto& voices = S().voices;
+    return std::any_of(voices.begin(), voices.end(), [item](const Voice& v) { return v.item == item; });
 }
 
 int FindItem(std::string_view id) {
@@ -83,11 +112,23 @@ float Gain(int item, float volume) {
     return std::clamp(volume, 0.0f, 1.0f) * it.config.volume * category;
 }
 
+// Empties a voice's table entry; a clip kept only for its playing copies goes
+// with the last of them.
+void ClearVoice(int voice) {
+    State& s = S();
+    const int item = s.voices[static_cast<size_t>(voice)].item;
+    s.voices[static_cast<size_t>(voice)] = Voice{};
+    if (item < 0) return;
+    Item& ended = s.items[static_cast<size_t>(item)];
+    if (ended.freeWhenIdle && !ItemPlaying(item)) FreeClip(ended);
+}
+
 // Drops table entries whose voice ended on its own.
 void Reap() {
     State& s = S();
     for (size_t v = 0; v < s.voices.size(); ++v)
-        if (s.voices[v].item >= 0 && !s.backend->VoiceActive(static_cast<int>(v))) s.voices[v] = Voice{};
+        if (s.voices[v].item >= 0 && !s.backend->VoiceActive(static_cast<int>(v)))
+            ClearVoice(static_cast<int>(v));
     if (s.musicItem >= 0 && !s.musicPaused && !s.backend->StreamActive()) {
         s.musicItem = -1;
         s.musicPaused = false;
@@ -151,6 +192,7 @@ void AudioSystem::OpenWith(std::unique_ptr<AudioBackend> backend, bool mute) {
     if (!s.systemAdded) {
         Engine::Get().AddSystem(&s.frameSystem, 100);
         s.systemAdded = true;
+        ListenForSceneChanges();
     }
 }
 
@@ -271,6 +313,7 @@ std::vector<std::string> AudioSystem::Categories() {
 namespace {
 // Decodes the item's file once; a file that does not decode is logged once.
 bool LoadItemClip(Item& item) {
+    item.freeWhenIdle = false;  // wanted again
     if (item.clip < 0 && !item.clipFailed) {
         std::string error;
         item.clip = S().backend->LoadClip(item.path, error);
@@ -312,6 +355,26 @@ bool AudioSystem::Play(std::string_view id, float volume) {
     return true;
 }
 
+void AudioSystem::FreeClips() {
+    if (!S().backend) return;
+    State& s = S();
+    Reap();
+    for (size_t i = 0; i < s.items.size(); ++i) {
+        Item& item = s.items[i];
+        if (item.clip < 0) continue;
+        if (ItemPlaying(static_cast<int>(i)))
+            item.freeWhenIdle = true;
+        else
+            FreeClip(item);
+    }
+}
+
+int AudioSystem::DecodedClipCount() {
+    const auto& items = S().items;
+    return static_cast<int>(
+        std::count_if(items.begin(), items.end(), [](const Item& i) { return i.clip >= 0; }));
+}
+
 int AudioSystem::PlayingCount(std::string_view id) {
     if (!S().backend) return 0;
     int index = FindItem(id);
@@ -329,7 +392,7 @@ void AudioSystem::Stop(std::string_view id) {
     for (size_t v = 0; v < s.voices.size(); ++v)
         if (s.voices[v].item == index) {
             s.backend->StopVoice(static_cast<int>(v));
-            s.voices[v] = Voice{};
+            ClearVoice(static_cast<int>(v));
         }
 }
 
@@ -423,7 +486,7 @@ void AudioSystem::StopCategory(std::string_view category) {
     if (c < 0 || !S().backend) return;
     ForVoicesOf(c, [](int v) {
         S().backend->StopVoice(v);
-        S().voices[static_cast<size_t>(v)] = Voice{};
+        ClearVoice(v);
     });
     if (MusicIn(c)) StopMusic();
 }
@@ -432,7 +495,7 @@ void AudioSystem::StopAll() {
     if (!S().backend) return;
     ForVoicesOf(-1, [](int v) {
         S().backend->StopVoice(v);
-        S().voices[static_cast<size_t>(v)] = Voice{};
+        ClearVoice(v);
     });
     StopMusic();
 }

@@ -69,6 +69,13 @@ public:
     // Plays a copy of the item at `volume` (0 to 1, under its category's volume).
     // False when the item is unknown, its file does not decode or no voice is free.
     static bool Play(std::string_view id, float volume = 1);
+    // Lets go of every decoded clip: those not playing at once, a playing one when
+    // its last copy ends unless it is preloaded or played again first. A later play
+    // decodes the file again. Runs at each scene change, once the old scene is gone
+    // and before the new one readies its own sounds.
+    static void FreeClips();
+    // Items whose clip is decoded now (tests and memory reports).
+    static int DecodedClipCount();
     // Copies of the item playing now (paused copies count).
     static int PlayingCount(std::string_view id);
     static void Stop(std::string_view id);

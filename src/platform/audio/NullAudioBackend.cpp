@@ -1,5 +1,6 @@
 #include "platform/audio/NullAudioBackend.h"
 
+#include <algorithm>
 #include <filesystem>
 
 void NullAudioBackend::SetClipSeconds(int clip, double seconds) {
@@ -13,8 +14,26 @@ int NullAudioBackend::LoadClip(const std::string& file, std::string& error) {
         error = "no such file";
         return -1;
     }
+    ++clipLoads_;
+    auto slot = std::find_if(clips_.begin(), clips_.end(), [](const Clip& c) { return c.file.empty(); });
+    if (slot != clips_.end()) {
+        *slot = Clip{file, -1};
+        return static_cast<int>(slot - clips_.begin());
+    }
     clips_.push_back({file, -1});
     return static_cast<int>(clips_.size()) - 1;
+}
+
+void NullAudioBackend::FreeClip(int clip) {
+    if (!Loaded(clip)) return;
+    for (auto& v : voices_)
+        if (v.clip == clip) v = Voice{};
+    clips_[static_cast<size_t>(clip)] = Clip{};
+}
+
+int NullAudioBackend::LoadedClipCount() const {
+    return static_cast<int>(
+        std::count_if(clips_.begin(), clips_.end(), [](const Clip& c) { return !c.file.empty(); }));
 }
 
 int NullAudioBackend::LoadStream(const std::string& file, std::string& error) {
@@ -35,13 +54,13 @@ void NullAudioBackend::FreeAll() {
 }
 
 double NullAudioBackend::ClipSeconds(int clip) const {
-    if (clip < 0 || clip >= static_cast<int>(clips_.size())) return 0;
+    if (!Loaded(clip)) return 0;
     const Clip& c = clips_[static_cast<size_t>(clip)];
     return c.seconds < 0 ? defaultClipSeconds : c.seconds;
 }
 
 int NullAudioBackend::PlayClip(int clip, float volume, bool loop) {
-    if (clip < 0 || clip >= static_cast<int>(clips_.size())) return -1;
+    if (!Loaded(clip)) return -1;
     for (size_t i = 0; i < voices_.size(); ++i) {
         if (voices_[i].clip >= 0) continue;
         voices_[i] = Voice{clip, ClipSeconds(clip), volume, loop, false};

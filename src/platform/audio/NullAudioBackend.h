@@ -14,8 +14,13 @@ public:
 
     double defaultClipSeconds = 1.0;
     void SetClipSeconds(int clip, double seconds);
-    // The file a clip or stream was made from (tests check what was loaded).
+    // The file a clip or stream was made from (tests check what was loaded); empty
+    // once the clip is freed.
     const std::string& ClipFile(int clip) const { return clips_.at(static_cast<size_t>(clip)).file; }
+    // Clips loaded and not freed, as a device would hold their samples.
+    int LoadedClipCount() const;
+    // Loads so far, freed ones included (a clip decoded again counts again).
+    int clipLoads() const { return clipLoads_; }
     float VoiceVolume(int voice) const { return voices_.at(static_cast<size_t>(voice)).volume; }
     bool VoicePaused(int voice) const { return voices_.at(static_cast<size_t>(voice)).paused; }
     int VoiceClip(int voice) const { return voices_.at(static_cast<size_t>(voice)).clip; }
@@ -25,6 +30,7 @@ public:
 
     std::string DriverName() const override { return "null"; }
     int LoadClip(const std::string& file, std::string& error) override;
+    void FreeClip(int clip) override;
     int LoadStream(const std::string& file, std::string& error) override;
     void FreeAll() override;
     double ClipSeconds(int clip) const override;
@@ -45,7 +51,7 @@ public:
 
 private:
     struct Clip {
-        std::string file;
+        std::string file;     // empty: freed, the slot free for the next load
         double seconds = -1;  // < 0: defaultClipSeconds
     };
     struct Voice {
@@ -56,10 +62,15 @@ private:
         bool paused = false;
     };
     bool ValidVoice(int voice) const { return voice >= 0 && voice < static_cast<int>(voices_.size()); }
+    bool Loaded(int clip) const {
+        return clip >= 0 && clip < static_cast<int>(clips_.size()) &&
+               !clips_[static_cast<size_t>(clip)].file.empty();
+    }
 
     std::vector<Clip> clips_;
     std::vector<std::string> streams_;
     std::vector<Voice> voices_;
+    int clipLoads_ = 0;
     int stream_ = -1;
     float streamVolume_ = 1;
     bool streamPaused_ = false;

@@ -36,9 +36,6 @@ bool TryOpen(const char* driver, int frequency, std::string& why) {
 }
 }  // namespace
 
-void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
-}
 void SdlAudioBackend::MusicDeleter::operator()(_Mix_Music* music) const {
     Mix_FreeMusic(music);
 }
@@ -55,40 +52,55 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const std::string& driver
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(voices);
+    // SDL_mixer's own channels stay unused: the clip mixer plays every clip.
+    Mix_AllocateChannels(0);
     int freq = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
+    // Mix_OpenAudio may change the rate and the channel count, never the format.
+    SDL_assert(format == AUDIO_S16SYS);
     const char* name = SDL_GetCurrentAudioDriver();
     Log::Info(kTag,
               std::string("opened on driver ") + (name ? name : "?") + " at " + std::to_string(freq) + " Hz");
-    return std::unique_ptr<SdlAudioBackend>(
-        new SdlAudioBackend(name ? name : "?", voices, freq, channels, SDL_AUDIO_BITSIZE(format) / 8));
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(name ? name : "?", voices, freq, channels));
+    Mix_SetPostMix(&SdlAudioBackend::MixClips, &backend->mixer_);
+    return backend;
 }
 
-SdlAudioBackend::SdlAudioBackend(std::string driver, int voices, int frequency, int channels,
-                                 int bytesPerSample)
-    : driver_(std::move(driver)),
-      voices_(voices),
-      frequency_(frequency),
-      channels_(channels),
-      bytesPerSample_(bytesPerSample) {}
+SdlAudioBackend::SdlAudioBackend(std::string driver, int voices, int frequency, int channels)
+    : driver_(std::move(driver)), frequency_(frequency), channels_(channels), mixer_(channels, voices) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
+    // Once it returns, the audio thread no longer mixes from this object.
+    Mix_SetPostMix(nullptr, nullptr);
     FreeAll();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioBackend::MixClips(void* mixer, uint8_t* stream, int bytes) {
+    const size_t frameBytes =
+        sizeof(int16_t) * static_cast<size_t>(static_cast<ClipMixer*>(mixer)->channels());
+    static_cast<ClipMixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream),
+                                        static_cast<size_t>(bytes) / frameBytes);
+}
+
 int SdlAudioBackend::LoadClip(const std::string& file, std::string& error) {
+    // SDL_mixer decodes into the device's format; the mixer keeps what it needs of it.
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
         error = Mix_GetError();
         return -1;
     }
-    clips_.emplace_back(chunk);
-    return static_cast<int>(clips_.size()) - 1;
+    const size_t frames = chunk->alen / (sizeof(int16_t) * static_cast<size_t>(channels_));
+    const int clip = mixer_.AddClip(reinterpret_cast<const int16_t*>(chunk->abuf), frames);
+    Mix_FreeChunk(chunk);
+    return clip;
+}
+
+void SdlAudioBackend::FreeClip(int clip) {
+    mixer_.FreeClip(clip);
 }
 
 int SdlAudioBackend::LoadStream(const std::string& file, std::string& error) {
@@ -102,51 +114,37 @@ int SdlAudioBackend::LoadStream(const std::string& file, std::string& error) {
 }
 
 void SdlAudioBackend::FreeAll() {
-    Mix_HaltChannel(-1);
+    mixer_.FreeAll();
     Mix_HaltMusic();
-    clips_.clear();
     streams_.clear();
 }
 
 double SdlAudioBackend::ClipSeconds(int clip) const {
-    if (clip < 0 || clip >= static_cast<int>(clips_.size())) return 0;
-    const double frameBytes = static_cast<double>(channels_ * bytesPerSample_);
-    return clips_[static_cast<size_t>(clip)]->alen / frameBytes / frequency_;
+    return static_cast<double>(mixer_.ClipFrames(clip)) / frequency_;
 }
 
 int SdlAudioBackend::PlayClip(int clip, float volume, bool loop) {
-    if (clip < 0 || clip >= static_cast<int>(clips_.size())) return -1;
-    Mix_Chunk* chunk = clips_[static_cast<size_t>(clip)].get();
-    // The volume is set on the voice before it starts so that no loud first buffer slips out.
-    int voice = -1;
-    for (int i = 0; i < voices_; ++i)
-        if (!Mix_Playing(i)) {
-            voice = i;
-            break;
-        }
-    if (voice < 0) return -1;
-    Mix_Volume(voice, MixVolume(volume));
-    return Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
+    return mixer_.Play(clip, MixVolume(volume), loop);
 }
 
 bool SdlAudioBackend::VoiceActive(int voice) const {
-    return voice >= 0 && voice < voices_ && Mix_Playing(voice);
+    return mixer_.Active(voice);
 }
 
 void SdlAudioBackend::StopVoice(int voice) {
-    if (voice >= 0 && voice < voices_) Mix_HaltChannel(voice);
+    mixer_.Stop(voice);
 }
 
 void SdlAudioBackend::PauseVoice(int voice) {
-    if (voice >= 0 && voice < voices_) Mix_Pause(voice);
+    mixer_.Pause(voice);
 }
 
 void SdlAudioBackend::ResumeVoice(int voice) {
-    if (voice >= 0 && voice < voices_) Mix_Resume(voice);
+    mixer_.Resume(voice);
 }
 
 void SdlAudioBackend::SetVoiceVolume(int voice, float volume) {
-    if (voice >= 0 && voice < voices_) Mix_Volume(voice, MixVolume(volume));
+    mixer_.SetVolume(voice, MixVolume(volume));
 }
 
 bool SdlAudioBackend::PlayStream(int stream, float volume, bool loop) {

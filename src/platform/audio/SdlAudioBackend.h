@@ -2,14 +2,17 @@
 // The SDL2_mixer backend. Open() tries the audio device SDL picks (or the driver
 // asked for) and falls back to SDL's "dummy" driver, which consumes audio in real
 // time without a sound card, so playback state stays truthful on machines and CI
-// runners with no device.
+// runners with no device. SDL_mixer decodes the files and streams the track;
+// clips are kept and mixed by a ClipMixer (one channel for mono sounds instead of
+// SDL_mixer's copy on every device channel), hooked in after SDL_mixer's mix.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/ClipMixer.h"
 
-struct Mix_Chunk;
 struct _Mix_Music;
 
 class SdlAudioBackend : public AudioBackend {
@@ -21,10 +24,11 @@ public:
 
     std::string DriverName() const override { return driver_; }
     int LoadClip(const std::string& file, std::string& error) override;
+    void FreeClip(int clip) override;
     int LoadStream(const std::string& file, std::string& error) override;
     void FreeAll() override;
     double ClipSeconds(int clip) const override;
-    int VoiceCount() const override { return voices_; }
+    int VoiceCount() const override { return mixer_.VoiceCount(); }
     int PlayClip(int clip, float volume, bool loop) override;
     bool VoiceActive(int voice) const override;
     void StopVoice(int voice) override;
@@ -38,20 +42,20 @@ public:
     void SetStreamVolume(float volume) override;
     bool StreamActive() const override;
 
+    // Bytes of decoded clip samples held (memory reports and tests).
+    size_t ClipBytes() const { return mixer_.SampleBytes(); }
+
 private:
-    SdlAudioBackend(std::string driver, int voices, int frequency, int channels, int bytesPerSample);
-    struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const;
-    };
+    SdlAudioBackend(std::string driver, int voices, int frequency, int channels);
+    // SDL_mixer's post-mix hook (audio thread): the clips go on top of the track.
+    static void MixClips(void* mixer, uint8_t* stream, int bytes);
     struct MusicDeleter {
         void operator()(_Mix_Music* music) const;
     };
 
     std::string driver_;
-    int voices_;
     int frequency_;
     int channels_;
-    int bytesPerSample_;
-    std::vector<std::unique_ptr<Mix_Chunk, ChunkDeleter>> clips_;
+    ClipMixer mixer_;
     std::vector<std::unique_ptr<_Mix_Music, MusicDeleter>> streams_;
 };

@@ -6,8 +6,12 @@
 #include <ostream>
 
 #include "AudioTestFiles.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -182,6 +186,65 @@ TEST_F(AudioSystemTest, AnEngineResetStopsEverything) {
     EXPECT_EQ(AudioSystem::CurrentMusic(), "");
 }
 
+// The menu's voice lines must not stay decoded through a race: a scene change
+// lets go of every clip that is not playing, and of a playing one when it ends.
+TEST_F(AudioSystemTest, ASceneChangeFreesTheOldScenesClipsOnceTheyAreNotPlaying) {
+    SceneManager::Register("Menu", SceneDefinition{{}, [] {}});
+    SceneManager::Register("Track", SceneDefinition{{}, [] {}});
+    SceneManager::LoadScene("Menu");
+    RunFrames(1);
+    ASSERT_TRUE(AudioSystem::Preload("Soft"));
+    ASSERT_TRUE(AudioSystem::Play("Blip"));  // 1 s, still playing at the change
+    ASSERT_TRUE(AudioSystem::Play("Hum"));   // loops on until stopped
+    ASSERT_EQ(null->LoadedClipCount(), 3);
+
+    SceneManager::LoadScene("Track");
+    RunFrames(1);
+    EXPECT_EQ(null->LoadedClipCount(), 2) << "the preloaded, silent clip goes at the change";
+    EXPECT_EQ(AudioSystem::DecodedClipCount(), 2);
+    EXPECT_EQ(AudioSystem::PlayingCount("Blip"), 1) << "a playing copy plays on";
+    EXPECT_EQ(AudioSystem::PlayingCount("Hum"), 1);
+
+    RunFrames(60, 0.02f);  // past Blip's end
+    EXPECT_EQ(AudioSystem::PlayingCount("Blip"), 0);
+    EXPECT_EQ(null->LoadedClipCount(), 1) << "a clip kept for its copy goes when the copy ends";
+    AudioSystem::Stop("Hum");
+    EXPECT_EQ(null->LoadedClipCount(), 0) << "a stopped copy lets its clip go as well";
+
+    const int loads = null->clipLoads();
+    EXPECT_TRUE(AudioSystem::Play("Soft")) << "a freed clip decodes again on its next play";
+    EXPECT_EQ(null->clipLoads(), loads + 1);
+    EXPECT_EQ(null->LoadedClipCount(), 1);
+}
+
+TEST_F(AudioSystemTest, AClipTheNewSceneUsesAgainIsKeptPastItsOldCopy) {
+    SceneManager::Register("Menu", SceneDefinition{{}, [] {}});
+    SceneManager::Register("Track", SceneDefinition{{}, [] { AudioSystem::Preload("Blip"); }});
+    SceneManager::LoadScene("Menu");
+    RunFrames(1);
+    ASSERT_TRUE(AudioSystem::Play("Blip"));
+    const int loads = null->clipLoads();
+    SceneManager::LoadScene("Track");
+    RunFrames(60, 0.02f);  // past the menu's copy
+    EXPECT_EQ(AudioSystem::PlayingCount("Blip"), 0);
+    EXPECT_EQ(AudioSystem::DecodedClipCount(), 1) << "the new scene preloaded it";
+    EXPECT_TRUE(AudioSystem::Play("Blip"));
+    EXPECT_EQ(null->clipLoads(), loads) << "kept, not decoded again";
+}
+
+// Scene listeners go with a world reset; the toolkit listens again after it.
+TEST_F(AudioSystemTest, ScenesChangedAfterAnEngineResetStillFreeClips) {
+    Engine::Get().Reset();
+    SceneManager::Register("Menu", SceneDefinition{{}, [] {}});
+    SceneManager::Register("Track", SceneDefinition{{}, [] {}});
+    SceneManager::LoadScene("Menu");
+    RunFrames(1);
+    ASSERT_TRUE(AudioSystem::Preload("Soft"));
+    SceneManager::LoadScene("Track");
+    RunFrames(1);
+    EXPECT_EQ(null->LoadedClipCount(), 0);
+}
+
 TEST_F(AudioSystemTest, AListedFileThatIsMissingLeavesOnlyThatItemOut) {
     ASSERT_TRUE(AudioSystem::LoadContainerText(R"({
         "categories": [{"name": "Sound"}],
@@ -199,7 +262,9 @@ struct BadContainer {
     const char* message;
 };
 // A readable case name in test listings (and stable ctest names).
-void PrintTo(const BadContainer& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadContainer& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AudioContainerErrorTest : public AudioSystemTest, public ::testing::WithParamInterface<BadContainer> {};
 
@@ -297,6 +362,50 @@ TEST_F(SdlAudioTest, AnUnavailableDriverFallsBackToDummy) {
     AudioSystem::Open(options);
     EXPECT_EQ(AudioSystem::DriverName(), "dummy");
     EXPECT_TRUE(LogContains("using the silent dummy driver"));
+}
+
+// Clip ids are plain indices held by callers: freeing one leaves the others
+// valid and its slot goes to the next load.
+TEST_F(SdlAudioTest, AFreedClipStopsItsVoiceAndItsIdGoesToTheNextLoad) {
+    AudioSystem::Open(Headless());
+    AudioBackend* backend = AudioSystem::Backend();
+    files.Tone("first.wav", 0.5);
+    files.Tone("second.wav", 0.2);
+    files.Tone("third.wav", 0.3);
+    std::string error;
+    const int first = backend->LoadClip(files.dir() + "/first.wav", error);
+    const int second = backend->LoadClip(files.dir() + "/second.wav", error);
+    ASSERT_GE(first, 0) << error;
+    ASSERT_GE(second, 0) << error;
+    const int voice = backend->PlayClip(first, 1, true);
+    ASSERT_GE(voice, 0);
+
+    backend->FreeClip(first);
+    EXPECT_FALSE(backend->VoiceActive(voice));
+    EXPECT_EQ(backend->ClipSeconds(first), 0);
+    EXPECT_EQ(backend->PlayClip(first, 1, false), -1);
+    EXPECT_NEAR(backend->ClipSeconds(second), 0.2, 0.01);
+    EXPECT_GE(backend->PlayClip(second, 1, false), 0);
+
+    EXPECT_EQ(backend->LoadClip(files.dir() + "/third.wav", error), first);
+    EXPECT_NEAR(backend->ClipSeconds(first), 0.3, 0.01);
+    backend->FreeClip(first);
+    backend->FreeClip(first);  // twice, and an id never given, are ignored
+    backend->FreeClip(99);
+}
+
+// Every sound file is mono; the device is stereo. A clip is held at one channel.
+TEST_F(SdlAudioTest, AMonoFileIsHeldOnceNotOnEachDeviceChannel) {
+    AudioSystem::Open(Headless());
+    auto* backend = dynamic_cast<SdlAudioBackend*>(AudioSystem::Backend());
+    ASSERT_NE(backend, nullptr);
+    files.Tone("mono.wav", 0.5);
+    std::string error;
+    const int clip = backend->LoadClip(files.dir() + "/mono.wav", error);
+    ASSERT_GE(clip, 0) << error;
+    const double seconds = backend->ClipSeconds(clip);
+    EXPECT_NEAR(seconds, 0.5, 0.01);
+    EXPECT_NEAR(static_cast<double>(backend->ClipBytes()), seconds * 44100 * sizeof(int16_t), 64);
 }
 
 TEST_F(SdlAudioTest, AFileThatDoesNotDecodeIsReportedOnce) {
