@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/art/SpriteFrame.h"
+#include "support/SanitizedAllocator.h"
 
 namespace {
 std::atomic<bool> g_counting{false};
@@ -17,14 +18,6 @@ std::atomic<long> g_allocations{0};
 }  // namespace
 
 // Sanitizers own the allocator: the count is only taken in plain builds.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MK_SANITIZED_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define MK_SANITIZED_ALLOCATOR 1
-#endif
 
 #ifndef MK_SANITIZED_ALLOCATOR
 #pragma GCC diagnostic push

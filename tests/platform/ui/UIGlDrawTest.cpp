@@ -23,6 +23,7 @@
 #include "platform/ui/art/SpriteFrame.h"
 #include "platform/ui/text/TextContext.h"
 #include "support/EngineFixture.h"
+#include "support/SanitizedAllocator.h"
 
 namespace {
 struct Px {
@@ -376,14 +377,6 @@ TEST_F(UIGlDrawTest, TextFromTheCoveragePageDrawsInItsColourWithNoBoxAroundIt) {
 }
 }  // namespace
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MK_SANITIZED_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define MK_SANITIZED_ALLOCATOR 1
-#endif
 
 // A threaded software rasteriser holds on to every texture that a queued batch
 // drew until it reuses that batch; unbounded, a page dropped after a scene
