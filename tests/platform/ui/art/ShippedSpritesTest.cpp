@@ -184,9 +184,9 @@ TEST_F(ShippedSprites, ARaceDrawsNothingFromTheCommonPages) {
              {"MissionData", "Icon"}, {"ModelData", "PlayerIcon"}, {"ModelData", "RoleIcon"},
              {"ModelData", "LevelSkillIcon"}, {"PropConfigData", "IconName"}, {"RewardData", "IconName"}})
         for (const auto& name : Column(table, column)) names.insert(name);
-    // Set by the race's screens in code.
+    // Set by the race's screens in code, and the pictures of their particle effects.
     for (const char* name : {"Countdown_3", "Countdown_2", "Countdown_1", "Countdown_go", "coin_icon",
-                             "jewel_icon", "text_crosslevel", "again_word"})
+                             "jewel_icon", "text_crosslevel", "again_word", "star_full", "spark"})
         names.insert(name);
     for (int rank = 1; rank <= 12; ++rank) names.insert("rank_medal_" + std::to_string(rank));
     for (auto it = names.begin(); it != names.end();)
