@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenPixel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -22,10 +23,6 @@
 #include "support/GlContextRequirement.h"
 
 namespace {
-struct Rgb {
-    int r, g, b;
-};
-
 // Collects errors while alive.
 struct ErrorCapture {
     ErrorCapture() {
@@ -75,16 +72,7 @@ protected:
         r->SetSharedMaterial(std::move(material));
         return r;
     }
-    Rgb Pixel(int x, int y) {
-        std::vector<uint8_t> px;
-        EXPECT_TRUE(rs->ReadScreenPixels({x, y, 1, 1}, px));
-        return px.size() >= 3 ? Rgb{px[0], px[1], px[2]} : Rgb{-1, -1, -1};
-    }
-    static void ExpectNear(Rgb got, Rgb want, int tolerance, const char* what) {
-        EXPECT_NEAR(got.r, want.r, tolerance) << what;
-        EXPECT_NEAR(got.g, want.g, tolerance) << what;
-        EXPECT_NEAR(got.b, want.b, tolerance) << what;
-    }
+    ScreenRgb Pixel(int x, int y) { return ScreenPixel(*rs, x, y); }
     std::optional<OffscreenGl> gl;
     RenderSystem* rs = nullptr;
 };

@@ -4,13 +4,14 @@
 
 #include <cstdlib>
 
+#include "RadialBlurChain.h"
+#include "ScreenPixel.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GUI.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageEffect.h"
-#include "RadialBlurChain.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenGl.h"
@@ -21,10 +22,6 @@
 #include "support/GlContextRequirement.h"
 
 namespace {
-struct Rgb {
-    int r, g, b;
-};
-
 class GlRenderTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -58,16 +55,7 @@ protected:
         go->transform()->SetEulerAngles(euler);
         go->AddComponent<Light>()->intensity = intensity;
     }
-    Rgb Pixel(int x, int y) {
-        std::vector<uint8_t> px;
-        EXPECT_TRUE(rs->ReadScreenPixels({x, y, 1, 1}, px));
-        return px.size() >= 3 ? Rgb{px[0], px[1], px[2]} : Rgb{-1, -1, -1};
-    }
-    static void ExpectNear(Rgb got, Rgb want, int tolerance, const char* what) {
-        EXPECT_NEAR(got.r, want.r, tolerance) << what;
-        EXPECT_NEAR(got.g, want.g, tolerance) << what;
-        EXPECT_NEAR(got.b, want.b, tolerance) << what;
-    }
+    ScreenRgb Pixel(int x, int y) { return ScreenPixel(*rs, x, y); }
     void SaveIfAsked(const char* name) {
         if (const char* dir = std::getenv("MK_RENDER_SHOTS")) {
             std::string error;
@@ -135,13 +123,13 @@ TEST_F(GlRenderTest, RadialBlurKeepsTheCentreAndSmearsTheEdges) {
     MakeBox({-3.2f, 0, 0}, Color::white(), {0.1f, 6, 0.1f});
     MakeSun({0, 0, 0});
     RunFrames(1);
-    const Rgb sharpPost = Pixel(26, 120);
+    const ScreenRgb sharpPost = Pixel(26, 120);
     cam->gameObject()->AddComponent<Blur>();
     RunFrames(1);
     SaveIfAsked("blur");
     ExpectNear(Pixel(160, 120), {255, 0, 0}, 8, "centre stays sharp");
     ExpectNear(Pixel(4, 4), {51, 102, 230}, 12, "sky corner");
-    Rgb blurred = Pixel(26, 120);
+    ScreenRgb blurred = Pixel(26, 120);
     EXPECT_GT(sharpPost.g, 200);
     EXPECT_LT(blurred.g, sharpPost.g - 30) << "the post should be smeared at the edge";
     EXPECT_EQ(RenderTexture::TemporariesInUse(), 0);
