@@ -18,7 +18,10 @@ public:
     // Frees one clip's samples (stopping any voice that plays it); other ids stay valid.
     virtual void FreeClip(int clip) = 0;
     // Prepares a file for streaming as the track. Returns a stream id >= 0, or -1.
+    // Ids of freed streams are given out again.
     virtual int LoadStream(const std::string& file, std::string& error) = 0;
+    // Closes one stream that is not the track playing; other ids stay valid.
+    virtual void FreeStream(int stream) = 0;
     // Frees every clip and stream (stops everything first).
     virtual void FreeAll() = 0;
     // Length of a clip in seconds (0 if unknown).

@@ -22,9 +22,10 @@ struct Item {
     AudioItemConfig config;
     std::string path;
     int category = -1;
-    int clip = -1;              // decoded on first play
-    int stream = -1;            // opened on first play as music
-    bool freeWhenIdle = false;  // the clip goes when its last playing copy ends
+    int clip = -1;                    // decoded on first play
+    int stream = -1;                  // opened on first play as music
+    bool freeWhenIdle = false;        // the clip goes when its last playing copy ends
+    bool streamFreeWhenIdle = false;  // the stream closes when it stops being the track
     bool clipFailed = false;
     bool streamFailed = false;
 };
@@ -77,7 +78,7 @@ State& S() {
 void ListenForSceneChanges() {
     const int listener = ++S().sceneListener;
     SceneManager::AddSceneUnloadedListener([listener](const std::string&) {
-        if (S().backend && S().sceneListener == listener) AudioSystem::FreeClips();
+        if (S().backend && S().sceneListener == listener) AudioSystem::ReleaseIdleAudio();
     });
 }
 
@@ -123,16 +124,28 @@ void ClearVoice(int voice) {
     if (ended.freeWhenIdle && !ItemPlaying(item)) FreeClip(ended);
 }
 
+// No track from now on; one kept only while it played closes.
+void EndTrack() {
+    State& s = S();
+    if (s.musicItem >= 0) {
+        Item& track = s.items[static_cast<size_t>(s.musicItem)];
+        if (track.streamFreeWhenIdle) {
+            s.backend->FreeStream(track.stream);
+            track.stream = -1;
+            track.streamFreeWhenIdle = false;
+        }
+    }
+    s.musicItem = -1;
+    s.musicPaused = false;
+}
+
 // Drops table entries whose voice ended on its own.
 void Reap() {
     State& s = S();
     for (size_t v = 0; v < s.voices.size(); ++v)
         if (s.voices[v].item >= 0 && !s.backend->VoiceActive(static_cast<int>(v)))
             ClearVoice(static_cast<int>(v));
-    if (s.musicItem >= 0 && !s.musicPaused && !s.backend->StreamActive()) {
-        s.musicItem = -1;
-        s.musicPaused = false;
-    }
+    if (s.musicItem >= 0 && !s.musicPaused && !s.backend->StreamActive()) EndTrack();
 }
 
 void ApplyGains() {
@@ -355,12 +368,18 @@ bool AudioSystem::Play(std::string_view id, float volume) {
     return true;
 }
 
-void AudioSystem::FreeClips() {
+void AudioSystem::ReleaseIdleAudio() {
     if (!S().backend) return;
     State& s = S();
     Reap();
     for (size_t i = 0; i < s.items.size(); ++i) {
         Item& item = s.items[i];
+        if (item.stream >= 0 && s.musicItem == static_cast<int>(i)) {
+            item.streamFreeWhenIdle = true;
+        } else if (item.stream >= 0) {
+            s.backend->FreeStream(item.stream);
+            item.stream = -1;
+        }
         if (item.clip < 0) continue;
         if (ItemPlaying(static_cast<int>(i)))
             item.freeWhenIdle = true;
@@ -405,6 +424,7 @@ bool AudioSystem::PlayMusic(std::string_view id, float volume) {
         return false;
     }
     Item& item = s.items[static_cast<size_t>(index)];
+    item.streamFreeWhenIdle = false;  // wanted again
     if (item.stream < 0 && !item.streamFailed) {
         std::string error;
         item.stream = s.backend->LoadStream(item.path, error);
@@ -426,8 +446,7 @@ bool AudioSystem::PlayMusic(std::string_view id, float volume) {
 void AudioSystem::StopMusic() {
     if (!S().backend) return;
     S().backend->StopStream();
-    S().musicItem = -1;
-    S().musicPaused = false;
+    EndTrack();
 }
 
 void AudioSystem::PauseMusic() {

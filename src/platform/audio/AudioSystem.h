@@ -70,10 +70,11 @@ public:
     // False when the item is unknown, its file does not decode or no voice is free.
     static bool Play(std::string_view id, float volume = 1);
     // Lets go of every decoded clip: those not playing at once, a playing one when
-    // its last copy ends unless it is preloaded or played again first. A later play
-    // decodes the file again. Runs at each scene change, once the old scene is gone
-    // and before the new one readies its own sounds.
-    static void FreeClips();
+    // its last copy ends unless it is preloaded or played again first; and closes
+    // every opened track but the current one. A later play decodes or opens the
+    // file again. Runs at each scene change, once the old scene is gone and before
+    // the new one readies its own sounds.
+    static void ReleaseIdleAudio();
     // Items whose clip is decoded now (tests and memory reports).
     static int DecodedClipCount();
     // Copies of the item playing now (paused copies count).

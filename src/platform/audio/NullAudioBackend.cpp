@@ -42,8 +42,23 @@ int NullAudioBackend::LoadStream(const std::string& file, std::string& error) {
         error = "no such file";
         return -1;
     }
+    auto slot = std::find(streams_.begin(), streams_.end(), std::string());
+    if (slot != streams_.end()) {
+        *slot = file;
+        return static_cast<int>(slot - streams_.begin());
+    }
     streams_.push_back(file);
     return static_cast<int>(streams_.size()) - 1;
+}
+
+void NullAudioBackend::FreeStream(int stream) {
+    if (stream < 0 || stream >= static_cast<int>(streams_.size())) return;
+    if (stream == stream_) StopStream();
+    streams_[static_cast<size_t>(stream)].clear();
+}
+
+int NullAudioBackend::OpenStreamCount() const {
+    return static_cast<int>(streams_.size() - std::count(streams_.begin(), streams_.end(), std::string()));
 }
 
 void NullAudioBackend::FreeAll() {
@@ -90,7 +105,9 @@ void NullAudioBackend::SetVoiceVolume(int voice, float volume) {
 }
 
 bool NullAudioBackend::PlayStream(int stream, float volume, bool /*loop*/) {
-    if (stream < 0 || stream >= static_cast<int>(streams_.size())) return false;
+    if (stream < 0 || stream >= static_cast<int>(streams_.size()) ||
+        streams_[static_cast<size_t>(stream)].empty())
+        return false;
     stream_ = stream;
     streamVolume_ = volume;
     streamPaused_ = false;

@@ -32,6 +32,9 @@ public:
     int LoadClip(const std::string& file, std::string& error) override;
     void FreeClip(int clip) override;
     int LoadStream(const std::string& file, std::string& error) override;
+    void FreeStream(int stream) override;
+    // Streams opened and not freed.
+    int OpenStreamCount() const;
     void FreeAll() override;
     double ClipSeconds(int clip) const override;
     int VoiceCount() const override { return static_cast<int>(voices_.size()); }
@@ -68,7 +71,7 @@ private:
     }
 
     std::vector<Clip> clips_;
-    std::vector<std::string> streams_;
+    std::vector<std::string> streams_;  // empty: freed, the slot free for the next load
     std::vector<Voice> voices_;
     int clipLoads_ = 0;
     int stream_ = -1;

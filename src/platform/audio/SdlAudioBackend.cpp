@@ -109,8 +109,18 @@ int SdlAudioBackend::LoadStream(const std::string& file, std::string& error) {
         error = Mix_GetError();
         return -1;
     }
+    auto slot = std::find(streams_.begin(), streams_.end(), nullptr);
+    if (slot != streams_.end()) {
+        slot->reset(music);
+        return static_cast<int>(slot - streams_.begin());
+    }
     streams_.emplace_back(music);
     return static_cast<int>(streams_.size()) - 1;
+}
+
+void SdlAudioBackend::FreeStream(int stream) {
+    if (stream >= 0 && stream < static_cast<int>(streams_.size()))
+        streams_[static_cast<size_t>(stream)].reset();
 }
 
 void SdlAudioBackend::FreeAll() {
@@ -148,7 +158,8 @@ void SdlAudioBackend::SetVoiceVolume(int voice, float volume) {
 }
 
 bool SdlAudioBackend::PlayStream(int stream, float volume, bool loop) {
-    if (stream < 0 || stream >= static_cast<int>(streams_.size())) return false;
+    if (stream < 0 || stream >= static_cast<int>(streams_.size()) || !streams_[static_cast<size_t>(stream)])
+        return false;
     Mix_VolumeMusic(MixVolume(volume));
     return Mix_PlayMusic(streams_[static_cast<size_t>(stream)].get(), loop ? -1 : 1) == 0;
 }

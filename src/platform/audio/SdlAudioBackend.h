@@ -26,6 +26,7 @@ public:
     int LoadClip(const std::string& file, std::string& error) override;
     void FreeClip(int clip) override;
     int LoadStream(const std::string& file, std::string& error) override;
+    void FreeStream(int stream) override;
     void FreeAll() override;
     double ClipSeconds(int clip) const override;
     int VoiceCount() const override { return mixer_.VoiceCount(); }
@@ -57,5 +58,6 @@ private:
     int frequency_;
     int channels_;
     ClipMixer mixer_;
+    // Indexed by stream id; a freed stream leaves a null slot for the next load.
     std::vector<std::unique_ptr<_Mix_Music, MusicDeleter>> streams_;
 };

@@ -232,6 +232,26 @@ TEST_F(AudioSystemTest, AClipTheNewSceneUsesAgainIsKeptPastItsOldCopy) {
     EXPECT_EQ(null->clipLoads(), loads) << "kept, not decoded again";
 }
 
+TEST_F(AudioSystemTest, ASceneChangeClosesTracksButTheCurrentOneUntilItIsReplaced) {
+    SceneManager::Register("Menu", SceneDefinition{{}, [] {}});
+    SceneManager::Register("Track", SceneDefinition{{}, [] {}});
+    SceneManager::LoadScene("Menu");
+    RunFrames(1);
+    ASSERT_TRUE(AudioSystem::PlayMusic("Race"));
+    ASSERT_TRUE(AudioSystem::PlayMusic("Menu"));
+    ASSERT_EQ(null->OpenStreamCount(), 2);
+
+    SceneManager::LoadScene("Track");
+    RunFrames(1);
+    EXPECT_EQ(null->OpenStreamCount(), 1) << "the track not playing closes at the change";
+    EXPECT_EQ(AudioSystem::CurrentMusic(), "Menu") << "the playing one plays on";
+    ASSERT_TRUE(AudioSystem::PlayMusic("Race")) << "a closed track opens again";
+    EXPECT_EQ(AudioSystem::CurrentMusic(), "Race");
+    EXPECT_EQ(null->OpenStreamCount(), 1) << "the old scene's track closes once replaced";
+    ASSERT_TRUE(AudioSystem::PlayMusic("Menu"));
+    EXPECT_EQ(null->OpenStreamCount(), 2) << "the new scene's own tracks stay open";
+}
+
 // Scene listeners go with a world reset; the toolkit listens again after it.
 TEST_F(AudioSystemTest, ScenesChangedAfterAnEngineResetStillFreeClips) {
     Engine::Get().Reset();
@@ -392,6 +412,23 @@ TEST_F(SdlAudioTest, AFreedClipStopsItsVoiceAndItsIdGoesToTheNextLoad) {
     backend->FreeClip(first);
     backend->FreeClip(first);  // twice, and an id never given, are ignored
     backend->FreeClip(99);
+}
+
+TEST_F(SdlAudioTest, AFreedStreamNoLongerPlaysAndItsIdGoesToTheNextLoad) {
+    AudioSystem::Open(Headless());
+    AudioBackend* backend = AudioSystem::Backend();
+    files.Tone("one.wav", 0.3);
+    files.Tone("two.wav", 0.3);
+    std::string error;
+    const int first = backend->LoadStream(files.dir() + "/one.wav", error);
+    const int second = backend->LoadStream(files.dir() + "/two.wav", error);
+    ASSERT_GE(first, 0) << error;
+    ASSERT_GE(second, 0) << error;
+    backend->FreeStream(first);
+    EXPECT_FALSE(backend->PlayStream(first, 1, false));
+    EXPECT_TRUE(backend->PlayStream(second, 1, true));
+    EXPECT_EQ(backend->LoadStream(files.dir() + "/one.wav", error), first);
+    backend->StopStream();
 }
 
 // Every sound file is mono; the device is stereo. A clip is held at one channel.
