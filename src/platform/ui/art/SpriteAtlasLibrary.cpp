@@ -48,9 +48,9 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return s.str();
 }
 
-// Pages are cut to the rows in use (GL ES 3 samples any size), in steps of 64.
+// Pages are cut to the rows in use (GL ES 3 samples any size), in steps of 32.
 int PageHeight(int used, int pageSize) {
-    return std::min(pageSize, std::max(64, (used + 63) / 64 * 64));
+    return std::min(pageSize, std::max(32, (used + 31) / 32 * 32));
 }
 
 // Largest pixel scale at which a w x h design fits a page with its padding.
