@@ -131,35 +131,29 @@ void main() {
 }
 )";
 
-// Pass 1: sharp at the centre, blurred towards the edges.
-const char* kRadialCombineFragment = R"(
+// How much of the blur shows at a point: none at the centre, all towards the edges.
+const char* kRadialEdge = R"(
 in vec2 v_UV;
 uniform sampler2D _MainTex;
-uniform sampler2D _BlurTex;
 uniform float _SampleStrength;
 uniform float _CenterX;
 uniform float _CenterY;
 layout(location = 0) out vec4 o_Color;
-void main() {
-    float d = length(vec2(_CenterX, _CenterY) - v_UV);
-    float t = clamp(d * _SampleStrength, 0.0, 1.0);
-    o_Color = mix(texture(_MainTex, v_UV), texture(_BlurTex, v_UV), t);
+float EdgeWeight() {
+    return clamp(length(vec2(_CenterX, _CenterY) - v_UV) * _SampleStrength, 0.0, 1.0);
 }
+)";
+
+// Pass 1: sharp at the centre, blurred towards the edges.
+const char* kRadialCombineFragment = R"(
+uniform sampler2D _BlurTex;
+void main() { o_Color = mix(texture(_MainTex, v_UV), texture(_BlurTex, v_UV), EdgeWeight()); }
 )";
 
 // Pass 2: the blurred copy laid over the finished frame, opaque towards the
 // edges (what pass 1 gives, without a full-size copy of the frame).
 const char* kRadialOverFragment = R"(
-in vec2 v_UV;
-uniform sampler2D _MainTex;
-uniform float _SampleStrength;
-uniform float _CenterX;
-uniform float _CenterY;
-layout(location = 0) out vec4 o_Color;
-void main() {
-    float d = length(vec2(_CenterX, _CenterY) - v_UV);
-    o_Color = vec4(texture(_MainTex, v_UV).rgb, clamp(d * _SampleStrength, 0.0, 1.0));
-}
+void main() { o_Color = vec4(texture(_MainTex, v_UV).rgb, EdgeWeight()); }
 )";
 
 std::string Join(const char* a, const char* b) {
@@ -179,6 +173,8 @@ void Add(const char* name, ShaderKind kind, int queue, std::vector<ShaderPass> p
 void RegisterBuiltinShaders() {
     const std::string lit = Join(kFog, kLitFragment);
     const std::string unlit = Join(kFog, kUnlitFragment);
+    const std::string combine = Join(kRadialEdge, kRadialCombineFragment);
+    const std::string over = Join(kRadialEdge, kRadialOverFragment);
     Add(ShaderNames::Lit, ShaderKind::Mesh, RenderQueue::Geometry, {{kMeshVertex, lit}});
     Add(ShaderNames::LitTransparent, ShaderKind::Mesh, RenderQueue::Transparent,
         {{kMeshVertex, lit, ShaderBlend::Alpha, false, true, true}});
@@ -197,6 +193,6 @@ void RegisterBuiltinShaders() {
         {{kBlitVertex, kCopyFragment, ShaderBlend::Alpha, false, false, false}});
     Add(ShaderNames::RadialBlur, ShaderKind::Blit, RenderQueue::Overlay,
         {{kBlitVertex, kRadialBlurFragment, ShaderBlend::Off, false, false, false},
-         {kBlitVertex, kRadialCombineFragment, ShaderBlend::Off, false, false, false},
-         {kBlitVertex, kRadialOverFragment, ShaderBlend::Alpha, false, false, false}});
+         {kBlitVertex, combine, ShaderBlend::Off, false, false, false},
+         {kBlitVertex, over, ShaderBlend::Alpha, false, false, false}});
 }

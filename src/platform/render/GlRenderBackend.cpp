@@ -553,7 +553,9 @@ void GlRenderBackend::Flush() {
         // A second at most: a stuck driver must not hang the game.
         glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000ull);
         glDeleteSync(oldest);
-        inFlight_.pop_front();
+        // A handful at most: erasing the front moves a pointer or two and the
+        // capacity stays, so flushing allocates nothing.
+        inFlight_.erase(inFlight_.begin());
     }
 }
 
@@ -874,26 +876,8 @@ void main() {
 bool GlRenderBackend::PrepareQuads2D() {
     if (uiProgram_) return true;
     if (uiFailed_) return false;
-    compilerInUse_ = true;
-    GLuint vs = Compile(GL_VERTEX_SHADER, header_ + kUIVertex, "UI quads (vertex)");
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, header_ + kUIFragment, "UI quads (fragment)");
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        uiFailed_ = true;
-        return false;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::Error("Render", "the UI quad shader does not link");
-        glDeleteProgram(p);
+    const GLuint p = LinkProgram(ShaderPass{kUIVertex, kUIFragment}, "UI quads");
+    if (!p) {
         uiFailed_ = true;
         return false;
     }

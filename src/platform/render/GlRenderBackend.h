@@ -3,10 +3,10 @@
 // instanced meshes, streamed particles and lines, render targets and blits.
 #include <cstdint>
 #include <map>
-#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/RenderBackend.h"
 
@@ -153,7 +153,7 @@ private:
     RectInt viewport_;
     uint64_t frame_ = 0;
     int drawsSinceFlush_ = 0;
-    std::deque<void*> inFlight_;  // GLsync fences of flushed batches, oldest first
+    std::vector<void*> inFlight_;  // GLsync fences of flushed batches, oldest first
     uint64_t sceneChangeFrame_ = 0;
     bool sceneChanged_ = false;
 };

@@ -508,7 +508,9 @@ void SpriteAtlasLibrary::Apply(AtlasCacheContents& atlas) {
     for (auto& [k, frame] : frames_) {
         if (!frame->page) continue;
         if (frame->copy) {
-            copies_[frame->family + "/" + frame->name].push_back(frame.get());
+            // Keyed by the home frame's object, so that Find looks it up without making a name.
+            auto home = frames_.find(std::string_view(k).substr(0, k.rfind('@')));
+            if (home != frames_.end() && home->second->page) copies_[home->second.get()].push_back(frame.get());
             continue;
         }
         auto [it, inserted] = byName_.emplace(frame->name, frame.get());
@@ -538,7 +540,7 @@ const SpriteFrame* SpriteAtlasLibrary::Preferred(const SpriteFrame* home) const 
     auto rank = [this](const std::string& group) {
         return std::find(preferred_.begin(), preferred_.end(), group) - preferred_.begin();
     };
-    auto it = copies_.find(home->family + "/" + home->name);
+    auto it = copies_.find(home);
     if (it == copies_.end()) return home;
     const SpriteFrame* best = home;
     auto bestRank = rank(home->group);

@@ -99,8 +99,8 @@ private:
     // Keyed by "Family/frame"; nodes are stable so frame pointers survive reloads.
     std::map<std::string, std::unique_ptr<SpriteFrame>, std::less<>> frames_;
     std::map<std::string, SpriteFrame*, std::less<>> byName_;
-    // "Family/frame" -> its copies on scenes' pages (also kept in frames_, keyed "Family/frame@Group").
-    std::map<std::string, std::vector<const SpriteFrame*>, std::less<>> copies_;
+    // A home frame -> its copies on scenes' pages (also kept in frames_, keyed "Family/frame@Group").
+    std::map<const SpriteFrame*, std::vector<const SpriteFrame*>> copies_;
     AtlasPageGroups groups_;
     std::string scene_;
     std::vector<std::string> preferred_;
